@@ -1,0 +1,64 @@
+# Runs league-demo end to end and checks what it writes, to the byte.
+#   DEMO      path of the program
+#   EMULATOR  optional command (a list) that runs it, e.g. wine for a .exe
+#   WORK_DIR  folder for the captured output
+#   CHECK     "output" (the normal run) or "write-errors" (POSIX only)
+cmake_minimum_required(VERSION 3.20)
+
+set(expected_output
+    "{newLeague map[] map[fifth:4 first:1 fourth:3 second:2 third:7]}\n[first second fourth fifth third]\n")
+set(write_error_pattern "^league-demo: cannot write to standard output: [^\n]+\n$")
+
+function(fail message)
+  message(SEND_ERROR "${message}")
+endfunction()
+
+function(expect_equal what actual expected)
+  if(NOT actual STREQUAL expected)
+    fail("${what}: expected [${expected}], got [${actual}]")
+  endif()
+endfunction()
+
+# Runs the demo with the given arguments, standard output into a file, and
+# checks the file holds exactly the expected bytes, nothing went to standard
+# error and the exit status is 0.
+function(check_normal_run label)
+  set(out_file "${WORK_DIR}/${label}.out")
+  execute_process(COMMAND ${EMULATOR} "${DEMO}" ${ARGN}
+                  OUTPUT_FILE "${out_file}"
+                  ERROR_VARIABLE err
+                  RESULT_VARIABLE status)
+  expect_equal("${label}: exit status" "${status}" "0")
+  expect_equal("${label}: standard error" "${err}" "")
+  file(SIZE "${out_file}" size)
+  expect_equal("${label}: bytes written" "${size}" "99")
+  file(READ "${out_file}" actual_hex HEX)
+  string(HEX "${expected_output}" expected_hex)
+  expect_equal("${label}: output bytes" "${actual_hex}" "${expected_hex}")
+endfunction()
+
+# Runs `command` and checks it fails with status 1 and one line on standard
+# error that names the program and the error.
+function(check_write_error label)
+  execute_process(COMMAND ${ARGN} ERROR_VARIABLE err RESULT_VARIABLE status)
+  expect_equal("${label}: exit status" "${status}" "1")
+  if(NOT err MATCHES "${write_error_pattern}")
+    fail("${label}: standard error should be one line naming the error, got [${err}]")
+  endif()
+endfunction()
+
+file(MAKE_DIRECTORY "${WORK_DIR}")
+
+if(CHECK STREQUAL "output")
+  check_normal_run(no-arguments)
+  check_normal_run(arguments --help "two words" "")
+  # Each run is independent: a second one must match the first to the byte.
+  check_normal_run(again)
+elseif(CHECK STREQUAL "write-errors")
+  check_write_error("standard output on a full device"
+                    sh -c "exec \"$0\" > /dev/full" "${DEMO}")
+  check_write_error("standard output closed"
+                    sh -c "exec \"$0\" >&-" "${DEMO}")
+else()
+  fail("unknown CHECK '${CHECK}'")
+endif()

@@ -1,0 +1,22 @@
+#ifndef APP_STANDARD_OUTPUT_H
+#define APP_STANDARD_OUTPUT_H
+
+#include <string_view>
+
+namespace app {
+
+// Makes "\n" reach standard output as the single byte 0x0A: on Windows it
+// switches standard output to binary mode, elsewhere it does nothing.
+void UseBinaryStandardOutput() noexcept;
+
+// Writes all of `text` to standard output and flushes it, so the text leaves
+// in one piece. Returns 0 on success, else the errno value of the failure;
+// never writes anything else.
+[[nodiscard]] int WriteStandardOutput(std::string_view text) noexcept;
+
+// Writes one line to standard error naming the program and the write error.
+void ReportWriteError(std::string_view program, int error) noexcept;
+
+}  // namespace app
+
+#endif  // APP_STANDARD_OUTPUT_H

@@ -1,0 +1,16 @@
+# GoogleTest for the test programs: the installed package by default, or built
+# from source when LEAGUE_GTEST_SOURCE_DIR names a GoogleTest tree (a cross
+# build needs that, since installed libraries are built for the host).
+set(LEAGUE_GTEST_SOURCE_DIR "" CACHE PATH
+    "GoogleTest source tree to build instead of using the installed package")
+
+if(LEAGUE_GTEST_SOURCE_DIR)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory("${LEAGUE_GTEST_SOURCE_DIR}"
+                   "${CMAKE_BINARY_DIR}/_deps/googletest" EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+include(GoogleTest)

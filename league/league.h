@@ -1,0 +1,78 @@
+#ifndef LEAGUE_LEAGUE_H
+#define LEAGUE_LEAGUE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace league {
+
+// Hashes a team name as plain bytes. Transparent, so a table is searched with a
+// std::string_view and no temporary std::string is ever built for the lookup.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept {
+    return std::hash<std::string_view>{}(name);
+  }
+};
+
+// A hash table keyed by team name. Keys match by exact byte equality (case
+// counts, an embedded NUL is an ordinary byte); iteration order is unspecified.
+template <class Value>
+using NameTable =
+    std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
+// One team: its name and its players, in order.
+struct Team {
+  std::string Name;
+  std::vector<std::string> Players;
+
+  // Field-by-field equality.
+  bool operator==(const Team&) const = default;
+};
+
+// The register of teams, by team name.
+using TeamRegister = NameTable<Team>;
+
+// The tally of wins, by team name. A name that is not a key counts as 0 wins.
+using WinTally = NameTable<std::int64_t>;
+
+// A league: a name, a register of teams and a tally of wins. The register and
+// the tally are independent: a name may be a key of either, of both or of
+// neither, and nothing here keeps them in step.
+class League {
+ public:
+  // Makes a league that owns the given name and tables; either table may be
+  // empty.
+  League(std::string name, TeamRegister teams, WinTally wins);
+
+  // The name given at construction. Nothing in the model depends on it.
+  [[nodiscard]] const std::string& Name() const noexcept { return name; }
+
+  // Records one match. If either team is a key of Teams, nothing changes.
+  // Otherwise the team with the higher score gains one win in Wins (a name new
+  // to the tally starts at 0); a draw credits no one, and a count already at
+  // the largest std::int64_t stays there. Changes at most one entry of Wins,
+  // never changes Teams, and allocates only to add a new tally entry.
+  void MatchResult(std::string_view firstTeam, std::int64_t firstScore,
+                   std::string_view secondTeam, std::int64_t secondScore);
+
+  // Returns a new list holding every key of Wins once, fewest wins first;
+  // names with equal counts stand together in no fixed order. Teams is not
+  // consulted. Only reads the league.
+  [[nodiscard]] std::vector<std::string> Ranking() const;
+
+  TeamRegister Teams;
+  WinTally Wins;
+
+ private:
+  std::string name;
+};
+
+}  // namespace league
+
+#endif  // LEAGUE_LEAGUE_H
