@@ -14,3 +14,13 @@ else()
 endif()
 
 include(GoogleTest)
+
+# Makes `target` a GoogleTest program of this project and registers each of
+# its tests with CTest. Discovery runs the program, under wine for a Windows
+# build, whose first start can take a while.
+function(league_add_gtest target)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main)
+  league_target_options(${target})
+  league_static_runtime(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120)
+endfunction()
