@@ -2,7 +2,8 @@
 #   DEMO      path of the program
 #   EMULATOR  optional command (a list) that runs it, e.g. wine for a .exe
 #   WORK_DIR  folder for the captured output
-#   CHECK     "output" (the normal run) or "write-errors" (POSIX only)
+#   CHECK     "output" (the normal run), "write-errors" (POSIX only) or
+#             "writes" (Linux only, with STRACE the path of strace)
 cmake_minimum_required(VERSION 3.20)
 
 set(expected_output
@@ -59,6 +60,22 @@ elseif(CHECK STREQUAL "write-errors")
                     sh -c "exec \"$0\" > /dev/full" "${DEMO}")
   check_write_error("standard output closed"
                     sh -c "exec \"$0\" >&-" "${DEMO}")
+elseif(CHECK STREQUAL "writes")
+  # Each line leaves whole, in a single write: two writes in all.
+  set(trace "${WORK_DIR}/writes.trace")
+  # -s 0: no data in the trace, whose brackets would upset CMake lists.
+  execute_process(COMMAND "${STRACE}" -o "${trace}" -s 0 -e trace=write
+                          "${DEMO}"
+                  OUTPUT_FILE "${WORK_DIR}/writes.out"
+                  RESULT_VARIABLE status)
+  expect_equal("exit status under strace" "${status}" "0")
+  file(STRINGS "${trace}" writes REGEX "^write\\(1, ")
+  set(sizes "")
+  foreach(write IN LISTS writes)
+    string(REGEX REPLACE "^.* = ([0-9-]+)$" "\\1" size "${write}")
+    list(APPEND sizes "${size}")
+  endforeach()
+  expect_equal("bytes per write to standard output" "${sizes}" "65;34")
 else()
   fail("unknown CHECK '${CHECK}'")
 endif()

@@ -20,16 +20,14 @@ void UseBinaryStandardOutput() noexcept {
 
 int WriteStandardOutput(std::string_view text) noexcept {
   errno = 0;
-  const char* next = text.data();
-  std::size_t left = text.size();
   // A short count is only an error when no progress is made at all.
-  while (left > 0) {
-    const std::size_t written = std::fwrite(next, 1, left, stdout);
+  while (!text.empty()) {
+    const std::size_t written =
+        std::fwrite(text.data(), 1, text.size(), stdout);
     if (written == 0) {
       return errno != 0 ? errno : EIO;
     }
-    next += written;
-    left -= written;
+    text.remove_prefix(written);
   }
   if (std::fflush(stdout) != 0) {
     return errno != 0 ? errno : EIO;

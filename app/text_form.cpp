@@ -1,6 +1,7 @@
 #include "app/text_form.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -39,12 +40,12 @@ void AppendText(std::string& out, std::string_view text) { out += text; }
 
 void AppendText(std::string& out, std::int64_t number) {
   // Room for every digit of the widest value and its sign.
-  char digits[std::numeric_limits<std::int64_t>::digits10 + 2];
+  std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits{};
   const auto [end, error] =
-      std::to_chars(std::begin(digits), std::end(digits), number);
+      std::to_chars(digits.data(), digits.data() + digits.size(), number);
   // to_chars cannot fail here: the buffer fits the smallest std::int64_t.
   static_cast<void>(error);
-  out.append(std::begin(digits), end);
+  out.append(digits.data(), end);
 }
 
 void AppendText(std::string& out, const std::vector<std::string>& list) {
