@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -18,28 +20,18 @@ using league::League;
 using league::Team;
 using league::TeamRegister;
 using league::WinTally;
+using namespace std::string_literals;
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 // Few names, so the register, the tally and the matches keep meeting; some
 // differ only in case or in one byte, one is empty, one holds a NUL.
+// clang-format off
 const std::vector<std::string> kNames = {
-    "",
-    "a",
-    "A",
-    "b",
-    "ab",
-    "aB",
-    "ac",
-    "abc",
-    "team",
-    "Team",
-    "tean",
-    "\xFF",
-    "\xC3\xA9t\xC3\xA9",
-    std::string("a\0b", 3),
-};
+    "", "a", "A", "b", "ab", "aB", "ac", "abc", "team", "Team", "tean",
+    "\xFF", "\xC3\xA9t\xC3\xA9", "a\0b"s};
+// clang-format on
 
 class Generator {
  public:
@@ -49,16 +41,17 @@ class Generator {
     return std::uniform_int_distribution<std::int64_t>(low, high)(engine_);
   }
   bool OneIn(std::int64_t n) { return Between(1, n) == 1; }
-  const std::string& Name() {
-    return kNames[static_cast<std::size_t>(
-        Between(0, static_cast<std::int64_t>(kNames.size()) - 1))];
+  template <class Range>
+  const auto& Pick(const Range& range) {
+    const auto last = static_cast<std::int64_t>(std::size(range)) - 1;
+    return range[static_cast<std::size_t>(Between(0, last))];
   }
+  const std::string& Name() { return Pick(kNames); }
   // Counts crowd the extremes, where arithmetic goes wrong.
   std::int64_t Count() {
     static constexpr std::int64_t kEdges[] = {kMin, kMin + 1, -1,  0,
                                               1,    kMax - 1, kMax};
-    return OneIn(2) ? kEdges[Between(0, std::size(kEdges) - 1)]
-                    : Between(kMin, kMax);
+    return OneIn(2) ? Pick(kEdges) : Between(kMin, kMax);
   }
   TeamRegister Register() {
     TeamRegister teams;
