@@ -63,6 +63,8 @@ elseif(CHECK STREQUAL "write-errors")
 elseif(CHECK STREQUAL "writes")
   # Each line leaves whole, in a single write: two writes in all.
   set(trace "${WORK_DIR}/writes.trace")
+  # LeakSanitizer cannot run under ptrace; leaks are other tests' concern.
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
   # -s 0: no data in the trace, whose brackets would upset CMake lists.
   execute_process(COMMAND "${STRACE}" -o "${trace}" -s 0 -e trace=write
                           "${DEMO}"
