@@ -33,32 +33,28 @@ std::size_t AllocationsDuring(Action action) {
   return allocations - before;
 }
 
+// Long enough that a std::string holding it lives on the heap.
+constexpr const char* kLongName =
+    "a team with a name too long for any small-string buffer";
+
 TEST(MatchResultAllocation, NoneForANameAlreadyInTheTally) {
-  league::League league(
-      "league", {{"registered", league::Team{}}},
-      {{"a team with a name too long for any small-string buffer", 1},
-       {"second", 2}});
+  league::League league("league", {{"registered", league::Team{}}},
+                        {{kLongName, 1}, {"second", 2}});
   EXPECT_EQ(AllocationsDuring([&] {
-              league.MatchResult(
-                  "a team with a name too long for any small-string buffer", 2,
-                  "second", 1);  // an existing entry raised
+              league.MatchResult(kLongName, 2, "second",
+                                 1);  // an existing entry raised
               league.MatchResult("second", 1, "second", 1);      // a draw
               league.MatchResult("registered", 2, "second", 1);  // registered
             }),
             0U);
-  EXPECT_EQ(
-      league.Wins.at("a team with a name too long for any small-string buffer"),
-      2);
+  EXPECT_EQ(league.Wins.at(kLongName), 2);
 }
 
 TEST(MatchResultAllocation, CountedWhenANewEntryIsMade) {
   league::League league("league", {}, {});
-  EXPECT_GE(AllocationsDuring([&] {
-              league.MatchResult(
-                  "a team with a name too long for any small-string buffer", 2,
-                  "second", 1);
-            }),
-            1U);
+  EXPECT_GE(
+      AllocationsDuring([&] { league.MatchResult(kLongName, 2, "second", 1); }),
+      1U);
 }
 
 }  // namespace

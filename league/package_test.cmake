@@ -24,11 +24,9 @@ endif()
 
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" ${config_option}
     --prefix "${prefix}")
-foreach(installed include/league/league.h)
-  if(NOT EXISTS "${prefix}/${installed}")
-    message(FATAL_ERROR "the install lacks ${installed}")
-  endif()
-endforeach()
+if(NOT EXISTS "${prefix}/include/league/league.h")
+  message(FATAL_ERROR "the install lacks include/league/league.h")
+endif()
 
 run("${CMAKE_COMMAND}" -S "${PROJECT_DIR}" -B "${WORK_DIR}/build"
     -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${CONFIG}"
