@@ -62,8 +62,10 @@ class League {
                    std::string_view secondTeam, std::int64_t secondScore);
 
   // Returns a new list holding every key of Wins once, fewest wins first;
-  // names with equal counts stand together in no fixed order. Teams is not
-  // consulted. Only reads the league.
+  // names with equal counts stand in ascending byte-wise order (bytes compared
+  // as unsigned, a prefix first). The list depends on the tally's contents
+  // alone, never on the table's iteration order. Teams is not consulted.
+  // Only reads the league.
   [[nodiscard]] std::vector<std::string> Ranking() const;
 
   TeamRegister Teams;

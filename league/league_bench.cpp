@@ -1,6 +1,6 @@
-// Costs of the league model's operations. Ranking is measured next to a
-// baseline that does the least the job needs: sort (count, name) pairs read
-// once and copy the names into a list of exactly the right size.
+// Costs of the league model's operations. Ranking is measured next to
+// baselines that do the least the job needs: read each count once, sort by
+// count, then name, and copy the names into a list of exactly the right size.
 
 #include <benchmark/benchmark.h>
 
@@ -17,10 +17,11 @@ namespace {
 
 std::string NameOf(std::int64_t i) { return "team" + std::to_string(i); }
 
-// n names, counts drawn from [0, n) with a fixed seed.
-league::WinTally MakeTally(std::int64_t n) {
+// n names, counts drawn from [0, distinct_counts) with a fixed seed; with
+// distinct_counts = n most counts are unique, with a few most names tie.
+league::WinTally MakeTally(std::int64_t n, std::int64_t distinct_counts) {
   std::mt19937_64 engine(20261215);
-  std::uniform_int_distribution<std::int64_t> count(0, n - 1);
+  std::uniform_int_distribution<std::int64_t> count(0, distinct_counts - 1);
   league::WinTally wins;
   wins.reserve(static_cast<std::size_t>(n));
   for (std::int64_t i = 0; i < n; ++i) {
@@ -28,6 +29,8 @@ league::WinTally MakeTally(std::int64_t n) {
   }
   return wins;
 }
+
+league::WinTally MakeTally(std::int64_t n) { return MakeTally(n, n); }
 
 void BM_MatchResultExistingName(benchmark::State& state) {
   league::League league("bench", {}, MakeTally(1000));
@@ -63,25 +66,25 @@ void BM_MatchResultNewName(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchResultNewName);
 
-void BM_Ranking(benchmark::State& state) {
-  const league::League league("bench", {}, MakeTally(state.range(0)));
+void RankingOf(benchmark::State& state, const league::WinTally& wins) {
+  const league::League league("bench", {}, wins);
   for (auto _ : state) {
     std::vector<std::string> ranking = league.Ranking();
     benchmark::DoNotOptimize(ranking.data());
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(wins.size()));
 }
 
-void BM_RankingBaseline(benchmark::State& state) {
-  const league::League league("bench", {}, MakeTally(state.range(0)));
+// Copies of every (count, name) pair, sorted by std::pair's own order.
+void PairsBaselineOf(benchmark::State& state, const league::WinTally& wins) {
   for (auto _ : state) {
     std::vector<std::pair<std::int64_t, std::string>> pairs;
-    pairs.reserve(league.Wins.size());
-    for (const auto& [name, count] : league.Wins) {
+    pairs.reserve(wins.size());
+    for (const auto& [name, count] : wins) {
       pairs.emplace_back(count, name);
     }
-    std::ranges::sort(pairs, std::ranges::less{},
-                      &std::pair<std::int64_t, std::string>::first);
+    std::ranges::sort(pairs);
     std::vector<std::string> ranking;
     ranking.reserve(pairs.size());
     for (const auto& pair : pairs) {
@@ -89,7 +92,41 @@ void BM_RankingBaseline(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ranking.data());
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(wins.size()));
+}
+
+// (count, pointer to name) read once and sorted by count, then name: every
+// tie follows both pointers into the table's nodes.
+void PointersBaselineOf(benchmark::State& state,
+                        const league::WinTally& wins) {
+  using Entry = std::pair<std::int64_t, const std::string*>;
+  for (auto _ : state) {
+    std::vector<Entry> entries;
+    entries.reserve(wins.size());
+    for (const auto& [name, count] : wins) {
+      entries.emplace_back(count, &name);
+    }
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+      return a.first != b.first ? a.first < b.first : *a.second < *b.second;
+    });
+    std::vector<std::string> ranking;
+    ranking.reserve(entries.size());
+    for (const Entry& entry : entries) {
+      ranking.push_back(*entry.second);
+    }
+    benchmark::DoNotOptimize(ranking.data());
+  }
+  state.SetItemsProcessed(state.iterations() *
+                          static_cast<std::int64_t>(wins.size()));
+}
+
+void BM_Ranking(benchmark::State& state) {
+  RankingOf(state, MakeTally(state.range(0)));
+}
+
+void BM_RankingBaseline(benchmark::State& state) {
+  PairsBaselineOf(state, MakeTally(state.range(0)));
 }
 
 void RankingSizes(benchmark::internal::Benchmark* bench) {
@@ -100,6 +137,20 @@ void RankingSizes(benchmark::internal::Benchmark* bench) {
 }
 BENCHMARK(BM_Ranking)->Apply(RankingSizes);
 BENCHMARK(BM_RankingBaseline)->Apply(RankingSizes);
+
+// A million names over the counts 0 to 9: nearly every comparison is a tie.
+constexpr std::int64_t kRepeatedNames = 1'000'000;
+constexpr std::int64_t kRepeatedCounts = 10;
+
+void BM_RankingRepeatedCounts(benchmark::State& state) {
+  RankingOf(state, MakeTally(kRepeatedNames, kRepeatedCounts));
+}
+BENCHMARK(BM_RankingRepeatedCounts)->Unit(benchmark::kMillisecond);
+
+void BM_RankingRepeatedCountsBaseline(benchmark::State& state) {
+  PointersBaselineOf(state, MakeTally(kRepeatedNames, kRepeatedCounts));
+}
+BENCHMARK(BM_RankingRepeatedCountsBaseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "league/league.h"
@@ -115,7 +116,7 @@ TEST(MatchResultLaws, ChangesOneTallyEntryByOneOrNothing) {
   }
 }
 
-TEST(RankingLaws, IsAnAscendingPermutationOfTheTallyAndChangesNothing) {
+TEST(RankingLaws, IsTheTallyByCountThenNameAndChangesNothing) {
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Generator random(seed);
@@ -133,9 +134,11 @@ TEST(RankingLaws, IsAnAscendingPermutationOfTheTallyAndChangesNothing) {
     std::ranges::sort(keys);
     std::ranges::sort(ranked);
     ASSERT_EQ(ranked, keys);
-    ASSERT_TRUE(std::ranges::is_sorted(
-        ranking, std::ranges::less{},
-        [&](const std::string& name) { return wins.at(name); }));
+    // Fewest wins first, equal counts by name: strictly ascending pairs.
+    for (std::size_t i = 1; i < ranking.size(); ++i) {
+      ASSERT_LT(std::pair(wins.at(ranking[i - 1]), ranking[i - 1]),
+                std::pair(wins.at(ranking[i]), ranking[i]));
+    }
     ASSERT_EQ(league.Teams, teams);
     ASSERT_EQ(league.Wins, wins);
     ASSERT_EQ(league.Name(), "league");

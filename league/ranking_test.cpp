@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,6 +20,9 @@ using Names = std::vector<std::string>;
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+const std::string kNul("a\0b", 3);
+// Seven bytes and a NUL: zero padding would make it look like "abcdefg".
+const std::string kPaddedLikeNul("abcdefg\0", 8);
 
 struct RankingCase {
   const char* label;
@@ -48,18 +53,48 @@ INSTANTIATE_TEST_SUITE_P(
                     {"first", "second", "fourth", "fifth", "third"}},
         RankingCase{"negative counts before zero, extremes at the ends",
                     {{"zero", 0}, {"minus", -1}, {"min", kMin}, {"max", kMax}},
-                    {"min", "minus", "zero", "max"}}));
+                    {"min", "minus", "zero", "max"}},
+        // Names are compared only when counts are equal, and then byte-wise:
+        // upper case before lower, a prefix first, NUL before any other byte,
+        // bytes above 0x7F after ASCII.
+        RankingCase{"equal counts in byte order of the name",
+                    {{"b", 1},
+                     {"aa", 2},
+                     {"B", 1},
+                     {"", 1},
+                     {"ab", 1},
+                     {"a", 1},
+                     {"\xC3\xA9", 1},
+                     {"a\x7F", 1},
+                     {"a\xFF", 1},
+                     {kNul, 1},
+                     {kPaddedLikeNul, 1},
+                     {"abcdefg", 1},
+                     {"team-name-ab", 1},
+                     {"team-name-a", 1},
+                     {"team-name-\xC3\xA9", 1},
+                     {"z", 0}},
+                    {"z", "", "B", "a", kNul, "ab", "abcdefg", kPaddedLikeNul,
+                     "a\x7F", "a\xFF", "b", "team-name-a", "team-name-ab",
+                     "team-name-\xC3\xA9", "\xC3\xA9", "aa"}}));
 
-TEST(Ranking, EqualCountsStandTogether) {
-  const League league("newLeague", {},
-                      {{"a", 2}, {"b", 1}, {"c", 2}, {"d", 0}, {"e", 1}});
-  const Names ranking = league.Ranking();
-  ASSERT_EQ(ranking.size(), 5U);
-  EXPECT_EQ(ranking[0], "d");
-  EXPECT_EQ(Names(ranking.begin() + 1, ranking.begin() + 3),
-            (ranking[1] == "b" ? Names{"b", "e"} : Names{"e", "b"}));
-  EXPECT_EQ(Names(ranking.begin() + 3, ranking.end()),
-            (ranking[3] == "a" ? Names{"a", "c"} : Names{"c", "a"}));
+TEST(Ranking, DependsOnTheTallysContentsAloneNotOnInsertionOrder) {
+  // Many names over few counts, inserted forwards and backwards into tables
+  // of different bucket counts: the iteration orders differ, the ranking not.
+  std::vector<std::pair<std::string, std::int64_t>> entries;
+  for (std::int64_t i = 0; i < 2000; ++i) {
+    entries.emplace_back("team" + std::to_string(i * 7919 % 2000), i % 5);
+  }
+  WinTally forwards(entries.begin(), entries.end());
+  WinTally backwards(entries.rbegin(), entries.rend(), 7);
+  ASSERT_EQ(forwards, backwards);
+  ASSERT_FALSE(std::ranges::equal(forwards, backwards));
+
+  const Names ranking = League("f", {}, forwards).Ranking();
+  EXPECT_EQ(League("b", {}, backwards).Ranking(), ranking);
+  EXPECT_TRUE(std::ranges::is_sorted(ranking, [&](const auto& a, const auto& b) {
+    return std::pair(forwards.at(a), a) < std::pair(forwards.at(b), b);
+  }));
 }
 
 TEST(Ranking, ListsTallyNamesOnlyAndLeavesTheLeagueAsItWas) {
