@@ -8,6 +8,13 @@ function(league_target_options target)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   endif()
+  # Clang writes DWARF 5 by default, in forms that valgrind before 3.20 cannot
+  # read (it gives up on the whole program). DWARF 4 serves valgrind and every
+  # debugger; the flag sets the version only and turns no debug information on.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang"
+     AND CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -fdebug-default-version=4)
+  endif()
 endfunction()
 
 option(LEAGUE_STATIC_RUNTIME
