@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -35,10 +36,13 @@ int WriteStandardOutput(std::string_view text) noexcept {
   return 0;
 }
 
-void ReportWriteError(std::string_view program, int error) noexcept {
-  std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n",
-               static_cast<int>(program.size()), program.data(),
-               std::strerror(error));
+void ReportWriteError(std::string_view program, int error) {
+  // Formed in full, so the line leaves in one write.
+  std::string line(program);
+  line += ": cannot write to standard output: ";
+  line += std::strerror(error);
+  line += '\n';
+  static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
 }
 
 }  // namespace app

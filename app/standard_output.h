@@ -14,8 +14,9 @@ void UseBinaryStandardOutput() noexcept;
 // never writes anything else.
 [[nodiscard]] int WriteStandardOutput(std::string_view text) noexcept;
 
-// Writes one line to standard error naming the program and the write error.
-void ReportWriteError(std::string_view program, int error) noexcept;
+// Writes one line to standard error naming the program and the write error;
+// nothing else is written or changed.
+void ReportWriteError(std::string_view program, int error);
 
 }  // namespace app
 

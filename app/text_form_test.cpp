@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -19,17 +20,18 @@ using league::WinTally;
 using Names = std::vector<std::string>;
 
 TEST(TextForm, IntegersAreBareDecimal) {
-  const struct {
+  struct IntegerCase {
     std::int64_t number;
     const char* text;
-  } cases[] = {
+  };
+  const auto cases = std::to_array<IntegerCase>({
       {0, "0"},
       {7, "7"},
       {-7, "-7"},
       {1000000, "1000000"},
       {std::numeric_limits<std::int64_t>::max(), "9223372036854775807"},
       {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
-  };
+  });
   for (const auto& c : cases) {
     EXPECT_EQ(ToText(c.number), c.text) << c.text;
   }

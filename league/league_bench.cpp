@@ -17,26 +17,34 @@ namespace {
 
 std::string NameOf(std::int64_t i) { return "team" + std::to_string(i); }
 
-// n names, counts drawn from [0, distinct_counts) with a fixed seed; with
-// distinct_counts = n most counts are unique, with a few most names tie.
-league::WinTally MakeTally(std::int64_t n, std::int64_t distinct_counts) {
+// How many names a tally holds, and over how many counts they spread.
+struct TallyShape {
+  std::int64_t names;
+  std::int64_t counts;
+};
+
+// Counts drawn from [0, shape.counts) with a fixed seed: with as many counts
+// as names most counts are unique, with a few most names tie.
+league::WinTally MakeTally(TallyShape shape) {
   std::mt19937_64 engine(20261215);
-  std::uniform_int_distribution<std::int64_t> count(0, distinct_counts - 1);
+  std::uniform_int_distribution<std::int64_t> count(0, shape.counts - 1);
   league::WinTally wins;
-  wins.reserve(static_cast<std::size_t>(n));
-  for (std::int64_t i = 0; i < n; ++i) {
+  wins.reserve(static_cast<std::size_t>(shape.names));
+  for (std::int64_t i = 0; i < shape.names; ++i) {
     wins.emplace(NameOf(i), count(engine));
   }
   return wins;
 }
 
-league::WinTally MakeTally(std::int64_t n) { return MakeTally(n, n); }
+league::WinTally MakeTally(std::int64_t n) {
+  return MakeTally({.names = n, .counts = n});
+}
 
 void BM_MatchResultExistingName(benchmark::State& state) {
   league::League league("bench", {}, MakeTally(1000));
   const std::string winner = NameOf(500);
   const std::string loser = NameOf(501);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     league.MatchResult(winner, 2, loser, 1);
   }
   benchmark::DoNotOptimize(league.Wins);
@@ -53,7 +61,7 @@ void BM_MatchResultNewName(benchmark::State& state) {
   const std::string loser = NameOf(0);
   league::League league("bench", {}, MakeTally(1000));
   std::size_t next = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (next == names.size()) {  // every name used: start over, untimed
       state.PauseTiming();
       league = league::League("bench", {}, MakeTally(1000));
@@ -68,7 +76,7 @@ BENCHMARK(BM_MatchResultNewName);
 
 void RankingOf(benchmark::State& state, const league::WinTally& wins) {
   const league::League league("bench", {}, wins);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::vector<std::string> ranking = league.Ranking();
     benchmark::DoNotOptimize(ranking.data());
   }
@@ -78,7 +86,7 @@ void RankingOf(benchmark::State& state, const league::WinTally& wins) {
 
 // Copies of every (count, name) pair, sorted by std::pair's own order.
 void PairsBaselineOf(benchmark::State& state, const league::WinTally& wins) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::vector<std::pair<std::int64_t, std::string>> pairs;
     pairs.reserve(wins.size());
     for (const auto& [name, count] : wins) {
@@ -98,10 +106,9 @@ void PairsBaselineOf(benchmark::State& state, const league::WinTally& wins) {
 
 // (count, pointer to name) read once and sorted by count, then name: every
 // tie follows both pointers into the table's nodes.
-void PointersBaselineOf(benchmark::State& state,
-                        const league::WinTally& wins) {
+void PointersBaselineOf(benchmark::State& state, const league::WinTally& wins) {
   using Entry = std::pair<std::int64_t, const std::string*>;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::vector<Entry> entries;
     entries.reserve(wins.size());
     for (const auto& [name, count] : wins) {
@@ -140,15 +147,14 @@ BENCHMARK(BM_RankingBaseline)->Apply(RankingSizes);
 
 // A million names over the counts 0 to 9: nearly every comparison is a tie.
 constexpr std::int64_t kRepeatedNames = 1'000'000;
-constexpr std::int64_t kRepeatedCounts = 10;
 
 void BM_RankingRepeatedCounts(benchmark::State& state) {
-  RankingOf(state, MakeTally(kRepeatedNames, kRepeatedCounts));
+  RankingOf(state, MakeTally({.names = kRepeatedNames, .counts = 10}));
 }
 BENCHMARK(BM_RankingRepeatedCounts)->Unit(benchmark::kMillisecond);
 
 void BM_RankingRepeatedCountsBaseline(benchmark::State& state) {
-  PointersBaselineOf(state, MakeTally(kRepeatedNames, kRepeatedCounts));
+  PointersBaselineOf(state, MakeTally({.names = kRepeatedNames, .counts = 10}));
 }
 BENCHMARK(BM_RankingRepeatedCountsBaseline)->Unit(benchmark::kMillisecond);
 

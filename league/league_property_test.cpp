@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -45,13 +46,13 @@ class Generator {
   template <class Range>
   const auto& Pick(const Range& range) {
     const auto last = static_cast<std::int64_t>(std::size(range)) - 1;
-    return range[static_cast<std::size_t>(Between(0, last))];
+    return range.at(static_cast<std::size_t>(Between(0, last)));
   }
   const std::string& Name() { return Pick(kNames); }
   // Counts crowd the extremes, where arithmetic goes wrong.
   std::int64_t Count() {
-    static constexpr std::int64_t kEdges[] = {kMin, kMin + 1, -1,  0,
-                                              1,    kMax - 1, kMax};
+    static constexpr std::array<std::int64_t, 7> kEdges = {
+        kMin, kMin + 1, -1, 0, 1, kMax - 1, kMax};
     return OneIn(2) ? Pick(kEdges) : Between(kMin, kMax);
   }
   TeamRegister Register() {

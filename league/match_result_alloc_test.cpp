@@ -9,6 +9,10 @@
 
 #include "league/league.h"
 
+// The replacements below are what this program is for: a count that every
+// allocation must reach, and malloc and free beneath, as operator new and
+// delete have by default.
+// NOLINTBEGIN(cppcoreguidelines-avoid-non-const-global-variables,cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 namespace {
 std::size_t allocations = 0;
 }  // namespace
@@ -21,7 +25,10 @@ void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+  std::free(memory);
+}
+// NOLINTEND(cppcoreguidelines-avoid-non-const-global-variables,cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 
 namespace {
 

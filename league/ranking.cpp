@@ -14,10 +14,12 @@ namespace {
 // it is a prefix of). A smaller key therefore means a smaller name; only
 // equal keys leave the order to the remaining bytes.
 std::uint64_t LeadingBytes(std::string_view name) noexcept {
+  constexpr std::size_t kBytes = sizeof(std::uint64_t);
+  constexpr unsigned kBitsPerByte = 8;
   std::uint64_t key = 0;
-  const std::size_t length = std::min<std::size_t>(name.size(), 8);
-  for (std::size_t i = 0; i < 8; ++i) {
-    key <<= 8U;
+  const std::size_t length = std::min(name.size(), kBytes);
+  for (std::size_t i = 0; i < kBytes; ++i) {
+    key <<= kBitsPerByte;
     if (i < length) {
       key |= static_cast<unsigned char>(name[i]);
     }

@@ -92,9 +92,10 @@ TEST(Ranking, DependsOnTheTallysContentsAloneNotOnInsertionOrder) {
 
   const Names ranking = League("f", {}, forwards).Ranking();
   EXPECT_EQ(League("b", {}, backwards).Ranking(), ranking);
-  EXPECT_TRUE(std::ranges::is_sorted(ranking, [&](const auto& a, const auto& b) {
-    return std::pair(forwards.at(a), a) < std::pair(forwards.at(b), b);
-  }));
+  EXPECT_TRUE(
+      std::ranges::is_sorted(ranking, [&](const auto& a, const auto& b) {
+        return std::pair(forwards.at(a), a) < std::pair(forwards.at(b), b);
+      }));
 }
 
 TEST(Ranking, ListsTallyNamesOnlyAndLeavesTheLeagueAsItWas) {

@@ -2,14 +2,16 @@
 #include "league/league.h"
 
 #include <cstdio>
+#include <string>
 
 int main() {
   league::League cup("cup", {}, {{"Lions", 2}, {"Bears", 4}});
   cup.MatchResult("Lions", 3, "Bears", 1);
-  const char* separator = "";
+  std::string line;
   for (const std::string& name : cup.Ranking()) {
-    std::printf("%s%s", separator, name.c_str());
-    separator = " ";
+    line += line.empty() ? "" : " ";
+    line += name;
   }
-  std::printf("\n");
+  line += '\n';
+  return std::fputs(line.c_str(), stdout) < 0 ? 1 : 0;
 }
