@@ -15,18 +15,41 @@ function(league_target_options target)
      AND CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fdebug-default-version=4)
   endif()
+  # A fuzzing build instruments all of its code, so that the fuzzer sees the
+  # coverage of the library it drives and the sanitizers check it.
+  if(LEAGUE_FUZZ)
+    target_compile_options(
+      ${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
 endfunction()
 
 option(LEAGUE_STATIC_RUNTIME
        "Link the C++ runtime into executables (always on for MinGW)" ON)
 
-# Links the compiler's runtime into an executable. On MinGW this is what lets
-# the .exe start on a Windows machine that has none of MinGW's DLLs; with GCC
-# elsewhere it spares the dynamic loader the shared C++ runtime at start-up.
+# Links the compiler's runtime into a program or DLL. On MinGW this is what
+# lets the .exe (and libleague.dll) start on a Windows machine that has none
+# of MinGW's DLLs. With GCC elsewhere it spares the dynamic loader the shared
+# C++ runtime at start-up; but not beside a shared libleague, which loads the
+# shared runtime anyway: a second, static copy would split it in two.
 function(league_static_runtime target)
   if(MINGW)
     target_link_options(${target} PRIVATE -static)
-  elseif(LEAGUE_STATIC_RUNTIME AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  elseif(LEAGUE_STATIC_RUNTIME AND NOT BUILD_SHARED_LIBS
+         AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
+
+# Windows finds a program's DLLs beside it: copy the DLLs of this project
+# that the program links (a shared libleague) into its folder after each link.
+function(league_copy_runtime_dlls target)
+  if(WIN32 AND BUILD_SHARED_LIBS)
+    add_custom_command(
+      TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different
+              $<TARGET_RUNTIME_DLLS:${target}> $<TARGET_FILE_DIR:${target}>
+      COMMAND_EXPAND_LISTS)
   endif()
 endfunction()

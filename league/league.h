@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "league/league_export.h"
+
 namespace league {
 
 // Hashes a team name as plain bytes. Transparent, so a table is searched with a
@@ -44,11 +46,13 @@ using WinTally = NameTable<std::int64_t>;
 // A league: a name, a register of teams and a tally of wins. The register and
 // the tally are independent: a name may be a key of either, of both or of
 // neither, and nothing here keeps them in step.
+// LEAGUE_EXPORT marks what a shared libleague exports: the members defined in
+// the library, one by one, so that nothing of the standard library is.
 class League {
  public:
   // Makes a league that owns the given name and tables; either table may be
   // empty.
-  League(std::string name, TeamRegister teams, WinTally wins);
+  LEAGUE_EXPORT League(std::string name, TeamRegister teams, WinTally wins);
 
   // The name given at construction. Nothing in the model depends on it.
   [[nodiscard]] const std::string& Name() const noexcept { return name; }
@@ -58,15 +62,17 @@ class League {
   // to the tally starts at 0); a draw credits no one, and a count already at
   // the largest std::int64_t stays there. Changes at most one entry of Wins,
   // never changes Teams, and allocates only to add a new tally entry.
-  void MatchResult(std::string_view firstTeam, std::int64_t firstScore,
-                   std::string_view secondTeam, std::int64_t secondScore);
+  LEAGUE_EXPORT void MatchResult(std::string_view firstTeam,
+                                 std::int64_t firstScore,
+                                 std::string_view secondTeam,
+                                 std::int64_t secondScore);
 
   // Returns a new list holding every key of Wins once, fewest wins first;
   // names with equal counts stand in ascending byte-wise order (bytes compared
   // as unsigned, a prefix first). The list depends on the tally's contents
   // alone, never on the table's iteration order. Teams is not consulted.
   // Only reads the league.
-  [[nodiscard]] std::vector<std::string> Ranking() const;
+  [[nodiscard]] LEAGUE_EXPORT std::vector<std::string> Ranking() const;
 
   TeamRegister Teams;
   WinTally Wins;
