@@ -1,51 +1,70 @@
-# Install rules of the library, included from league/CMakeLists.txt: the
-# headers, the library, a CMake package (find_package(league) gives
-# league::league) and a pkg-config file, league.pc.
-
-set(league_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/league)
-install(TARGETS league EXPORT leagueTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/league.h
-              ${CMAKE_CURRENT_BINARY_DIR}/include/league/league_export.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/league)
-install(EXPORT leagueTargets NAMESPACE league::
-        DESTINATION ${league_package_dir})
+# league_install(): the install rules of the project.
+#
+#   league_install(LIBRARY <target> HEADERS <file>... [PROGRAMS <target>...]
+#                  DOCS <file>... VERSION <x.y.z> DESCRIPTION <text>)
+#
+# Installs the library with its headers (under include/league/), a CMake
+# package (find_package(league) gives league::league), a pkg-config file
+# (league.pc), the programs and the docs. The docs go to the top of a Windows
+# install, where a user who unpacks the archive looks first, and elsewhere
+# where the system keeps docs.
 
 include(CMakePackageConfigHelpers)
-configure_package_config_file(
-  ${PROJECT_SOURCE_DIR}/cmake/leagueConfig.cmake.in
-  ${CMAKE_CURRENT_BINARY_DIR}/leagueConfig.cmake
-  INSTALL_DESTINATION ${league_package_dir})
-write_basic_package_version_file(
-  ${CMAKE_CURRENT_BINARY_DIR}/leagueConfigVersion.cmake
-  COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/leagueConfig.cmake
-              ${CMAKE_CURRENT_BINARY_DIR}/leagueConfigVersion.cmake
-        DESTINATION ${league_package_dir})
 
-# league.pc finds its prefix from its own place (${pcfiledir}), so an install
-# moved elsewhere, or unpacked from an archive, still works.
-set(league_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
-  set(league_pc_prefix "${CMAKE_INSTALL_PREFIX}")
-else()
-  file(RELATIVE_PATH league_pc_prefix "/root/${league_pc_dir}" "/root")
-  string(REGEX REPLACE "/$" "" league_pc_prefix
-                       "\${pcfiledir}/${league_pc_prefix}")
-endif()
-foreach(dir IN ITEMS INCLUDEDIR LIBDIR)
-  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-    set(league_pc_${dir} "${CMAKE_INSTALL_${dir}}")
-  else()
-    set(league_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+function(league_install)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "LIBRARY;VERSION;DESCRIPTION"
+                        "HEADERS;PROGRAMS;DOCS")
+  set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/league)
+  set(work_dir ${CMAKE_CURRENT_BINARY_DIR}/league_install)
+
+  install(TARGETS ${arg_LIBRARY} EXPORT leagueTargets
+          ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${arg_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/league)
+  install(EXPORT leagueTargets NAMESPACE league:: DESTINATION ${package_dir})
+  if(arg_PROGRAMS)
+    install(TARGETS ${arg_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
-endforeach()
-if(league_type STREQUAL "STATIC_LIBRARY")
-  set(league_pc_cflags " -DLEAGUE_STATIC_DEFINE")
-endif()
-configure_file(${PROJECT_SOURCE_DIR}/cmake/league.pc.in
-               ${CMAKE_CURRENT_BINARY_DIR}/league.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/league.pc
-        DESTINATION ${league_pc_dir})
+  if(WIN32)
+    install(FILES ${arg_DOCS} DESTINATION .)
+  else()
+    install(FILES ${arg_DOCS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  endif()
+
+  configure_package_config_file(
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/leagueConfig.cmake.in
+    ${work_dir}/leagueConfig.cmake INSTALL_DESTINATION ${package_dir})
+  write_basic_package_version_file(
+    ${work_dir}/leagueConfigVersion.cmake VERSION ${arg_VERSION}
+    COMPATIBILITY SameMajorVersion)
+  install(FILES ${work_dir}/leagueConfig.cmake
+                ${work_dir}/leagueConfigVersion.cmake
+          DESTINATION ${package_dir})
+
+  # league.pc finds its prefix from its own place (${pcfiledir}), so an
+  # install moved elsewhere, or unpacked from an archive, still works.
+  set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
+  else()
+    file(RELATIVE_PATH up "/root/${pc_dir}" "/root")
+    string(REGEX REPLACE "/$" "" pc_prefix "\${pcfiledir}/${up}")
+  endif()
+  foreach(dir IN ITEMS INCLUDEDIR LIBDIR)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+      set(pc_${dir} "${CMAKE_INSTALL_${dir}}")
+    else()
+      set(pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    endif()
+  endforeach()
+  get_target_property(type ${arg_LIBRARY} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(pc_cflags " -DLEAGUE_STATIC_DEFINE")
+  endif()
+  set(pc_version ${arg_VERSION})
+  set(pc_description ${arg_DESCRIPTION})
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/league.pc.in
+                 ${work_dir}/league.pc @ONLY)
+  install(FILES ${work_dir}/league.pc DESTINATION ${pc_dir})
+endfunction()

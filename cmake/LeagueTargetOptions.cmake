@@ -1,4 +1,5 @@
-# Options every target of this project is built with, applied target by target.
+# Options every target of this project is built with, applied target by
+# target, so that a project that takes the library in gets none of them.
 
 # Standard C++ without compiler extensions, and the warnings we keep clean of.
 function(league_target_options target)
@@ -24,9 +25,6 @@ function(league_target_options target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
-
-option(LEAGUE_STATIC_RUNTIME
-       "Link the C++ runtime into executables (always on for MinGW)" ON)
 
 # Links the compiler's runtime into a program or DLL. On MinGW this is what
 # lets the .exe (and libleague.dll) start on a Windows machine that has none

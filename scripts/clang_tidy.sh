@@ -16,18 +16,18 @@ fuzz_build=${2:-$root/build/fuzz}
 [[ -f "$build/compile_commands.json" ]] ||
   { echo "no compile database in $build: configure the clang preset first" >&2; exit 2; }
 
-run-clang-tidy-16 -quiet -j "$(nproc)" -p "$build" "^$root/(app|league)/"
+run-clang-tidy-16 -quiet -j "$(nproc)" -p "$build" "^$root/(app|bench|league)/"
 
 if [[ -f "$fuzz_build/compile_commands.json" ]]; then
-  run-clang-tidy-16 -quiet -p "$fuzz_build" "^$root/league/.*_fuzz\.cpp$"
+  run-clang-tidy-16 -quiet -p "$fuzz_build" "^$root/fuzz/"
 else
   echo "no fuzz build in $fuzz_build: the fuzzer is not checked" >&2
 fi
 
 # The outside program that the consumer tests compile against an install.
 # Against the source tree it needs the export header of a build.
-for source in $(git -C "$root" ls-files 'league/consumer_test/*.cpp'); do
+for source in $(git -C "$root" ls-files 'test/*.cpp'); do
   echo "clang-tidy-16 $source"
-  clang-tidy-16 --quiet "$root/$source" -- -std=c++20 -I"$root" \
+  clang-tidy-16 --quiet "$root/$source" -- -std=c++20 -I"$root/league/include" \
     -I"$build/league/include"
 done

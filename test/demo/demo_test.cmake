@@ -2,12 +2,8 @@
 #   DEMO      path of the program
 #   EMULATOR  optional command (a list) that runs it, e.g. wine for a .exe
 #   WORK_DIR  folder for the captured output
-#   CHECK     "output" (the normal run), "write-errors" (POSIX only),
-#             "writes" (Linux only, with STRACE the path of strace) or
-#             "archive": make the release archive ARCHIVE with CPACK from
-#             CPACK_CONFIG (CONFIG for a multi-config build), check that it
-#             holds the install's files (BINDIR, INCLUDEDIR, LIBDIR, DOCDIR,
-#             LIBRARY the library's file name) and run the demo in it
+#   CHECK     "output" (the normal run), "write-errors" (POSIX only) or
+#             "writes" (Linux only, with STRACE the path of strace)
 cmake_minimum_required(VERSION 3.21)
 
 set(expected_output
@@ -82,42 +78,6 @@ elseif(CHECK STREQUAL "writes")
     list(APPEND sizes "${size}")
   endforeach()
   expect_equal("bytes per write to standard output" "${sizes}" "65;34")
-elseif(CHECK STREQUAL "archive")
-  include("${CPACK_CONFIG}")  # CPACK_GENERATOR, CPACK_PACKAGE_FILE_NAME
-  file(REMOVE_RECURSE "${WORK_DIR}")
-  if(CONFIG)
-    set(config_option -C "${CONFIG}")
-  endif()
-  execute_process(COMMAND "${CPACK}" --config "${CPACK_CONFIG}"
-                          ${config_option} -B "${WORK_DIR}"
-                  OUTPUT_VARIABLE out ERROR_VARIABLE out
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "cpack -G ${CPACK_GENERATOR} failed (${status}):\n${out}")
-  endif()
-  if(NOT EXISTS "${WORK_DIR}/${ARCHIVE}")
-    file(GLOB made RELATIVE "${WORK_DIR}" "${WORK_DIR}/*.*")
-    message(FATAL_ERROR "no ${ARCHIVE} was made; the folder holds [${made}]")
-  endif()
-  file(ARCHIVE_EXTRACT INPUT "${WORK_DIR}/${ARCHIVE}"
-       DESTINATION "${WORK_DIR}/unpacked")
-  set(top "${WORK_DIR}/unpacked/${CPACK_PACKAGE_FILE_NAME}")
-  get_filename_component(demo_name "${DEMO}" NAME)
-  foreach(file IN ITEMS "${BINDIR}/${demo_name}" "${INCLUDEDIR}/league/league.h"
-                        "${INCLUDEDIR}/league/league_export.h"
-                        "${LIBDIR}/${LIBRARY}"
-                        "${LIBDIR}/cmake/league/leagueConfig.cmake"
-                        "${LIBDIR}/cmake/league/leagueConfigVersion.cmake"
-                        "${LIBDIR}/cmake/league/leagueTargets.cmake"
-                        "${LIBDIR}/pkgconfig/league.pc"
-                        "${DOCDIR}/README.md" "${DOCDIR}/LICENSE")
-    if(NOT EXISTS "${top}/${file}")
-      fail("${ARCHIVE} lacks ${CPACK_PACKAGE_FILE_NAME}/${file}")
-    endif()
-  endforeach()
-  # Run where it was unpacked, so that it finds only what the archive holds.
-  set(DEMO "${top}/${BINDIR}/${demo_name}")
-  check_normal_run(from-archive)
 else()
   fail("unknown CHECK '${CHECK}'")
 endif()

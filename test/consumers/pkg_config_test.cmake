@@ -1,0 +1,38 @@
+# Compiles the outside program with the host compiler and the flags that
+# `pkg-config --cflags --libs league` gives for an install, runs it and checks
+# what it writes.
+#   PKG_CONFIG             the pkg-config program
+#   PREFIX, LIBDIR         the install, and its library folder under it
+#   CXX_COMPILER           the compiler
+#   CXX_FLAGS              flags the build used (a sanitized library needs them)
+#   SOURCE                 the program's source
+#   WORK_DIR               scratch folder, emptied first
+cmake_minimum_required(VERSION 3.21)
+
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "failed (${status}): ${ARGN}\n${out}${err}")
+  endif()
+  set(run_output "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+
+set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
+run("${PKG_CONFIG}" --cflags --libs league)
+string(STRIP "${run_output}" flags)
+message(STATUS "pkg-config --cflags --libs league: ${flags}")
+separate_arguments(flags UNIX_COMMAND "${flags}")
+separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
+run("${CXX_COMPILER}" -std=c++20 ${cxx_flags} "${SOURCE}" ${flags}
+    -o "${WORK_DIR}/uses_league")
+
+# A shared libleague outside the system's paths is found through this.
+set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${LIBDIR}:$ENV{LD_LIBRARY_PATH}")
+run("${WORK_DIR}/uses_league")
+if(NOT run_output STREQUAL "Lions Bears\n")
+  message(FATAL_ERROR "the outside program wrote [${run_output}]")
+endif()
