@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <system_error>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -37,10 +37,12 @@ int WriteStandardOutput(std::string_view text) noexcept {
 }
 
 void ReportWriteError(std::string_view program, int error) {
-  // Formed in full, so the line leaves in one write.
+  // Formed in full, so the line leaves in one write. The generic category
+  // gives the C library's words for an errno value, as strerror does, but
+  // thread-safely.
   std::string line(program);
   line += ": cannot write to standard output: ";
-  line += std::strerror(error);
+  line += std::generic_category().message(error);
   line += '\n';
   static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
 }

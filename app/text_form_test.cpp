@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "league/league.h"
@@ -71,6 +73,41 @@ TEST(TextForm, LeagueIsNameRegisterAndTallyInBraces) {
   EXPECT_EQ(ToText(League("cup", {{"Lions", Team{"Lions", {"Ann"}}}},
                           {{"Lions", 2}, {"Bears", 1}})),
             "{cup map[Lions:{Lions [Ann]}] map[Bears:1 Lions:2]}");
+}
+
+// The const members of one League may be called from several threads at
+// once; run under ThreadSanitizer, this test catches a const member that
+// changes anything it shares.
+TEST(TextForm, OneConstLeagueServesSeveralThreadsAtOnce) {
+  WinTally wins;
+  for (std::int64_t i = 0; i < 200; ++i) {
+    wins.emplace("team" + std::to_string(i), i % 7);
+  }
+  const League league("cup", {{"Lions", Team{"Lions", {"Ann"}}}}, wins);
+  const std::string text = ToText(league);
+  const Names ranking = league.Ranking();
+  const std::string rankingText = ToText(ranking);
+
+  constexpr std::size_t kThreads = 4;
+  std::array<bool, kThreads> same{};
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&league, &same, &text, &ranking, &rankingText, t] {
+      bool ok = true;
+      for (int round = 0; round < 50; ++round) {
+        const Names again = league.Ranking();
+        ok = ok && again == ranking && ToText(again) == rankingText &&
+             ToText(league) == text;
+      }
+      same.at(t) = ok;
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    EXPECT_TRUE(same.at(t)) << "thread " << t;
+  }
 }
 
 }  // namespace

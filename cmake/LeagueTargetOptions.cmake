@@ -2,12 +2,20 @@
 # target, so that a project that takes the library in gets none of them.
 
 # Standard C++ without compiler extensions, and the warnings we keep clean of.
+# C++20 inside: what a target gives its callers is its own business (the
+# library asks only C++17 of them).
 function(league_target_options target)
+  target_compile_features(${target} PRIVATE cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  # The GCC and Clang warnings that cover what MSVC reports at /W4: shadowed
+  # names (C4456-C4459) and narrowing or sign-changing conversions
+  # (C4244, C4267, C4245, C4389).
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 /permissive-)
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    target_compile_options(
+      ${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                        -Wsign-conversion)
   endif()
   # Clang writes DWARF 5 by default, in forms that valgrind before 3.20 cannot
   # read (it gives up on the whole program). DWARF 4 serves valgrind and every

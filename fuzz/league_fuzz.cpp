@@ -1,8 +1,9 @@
 // A coverage-guided fuzzer (libFuzzer) for the league model and its text
 // form. Each input is read as a small program: a register and a tally to
 // start from, then a sequence of MatchResult and Ranking calls. After every
-// step the league is checked against a reference model kept here, written as
-// plainly as possible; a mismatch aborts with the rule that broke.
+// step the league is checked against the reference league, the rules written
+// as plainly as possible, and its text form against one written out here; a
+// mismatch aborts with the rule that broke.
 //
 // Input layout (every read past the end yields zero bytes):
 //   register:  1 byte n (n % 4 teams), then per team: key name, team name,
@@ -16,7 +17,6 @@
 // follow. A count is 1 byte c: c % 4 == 0 takes the next 8 bytes as a
 // little-endian std::int64_t; else c / 4 picks one of the edge values below.
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,11 +32,12 @@
 
 #include "app/text_form.h"
 #include "league/league.h"
+#include "league/reference_league.h"
 
 namespace {
 
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+using league::reference::ReferenceLeague;
+using Counts = std::numeric_limits<std::int64_t>;
 
 // Reads the input front to back; past its end every byte is zero.
 class Input {
@@ -63,8 +64,10 @@ class Input {
   }
 
   std::int64_t Count() {
+    constexpr std::int64_t kLow = Counts::min();
+    constexpr std::int64_t kHigh = Counts::max();
     static constexpr std::array<std::int64_t, 11> kEdges = {
-        kMin, kMin + 1, -2, -1, 0, 1, 2, 3, kMax - 2, kMax - 1, kMax};
+        kLow, kLow + 1, -2, -1, 0, 1, 2, 3, kHigh - 2, kHigh - 1, kHigh};
     const std::uint8_t tag = Byte();
     if (tag % 4 != 0) {
       return kEdges.at((tag / 4U) % kEdges.size());
@@ -82,58 +85,12 @@ class Input {
   std::vector<std::string> names_;
 };
 
-// The league as the rules describe it, in ordered maps. std::string's order
-// compares bytes as unsigned, a prefix first.
-struct Reference {
-  std::string name;
-  std::map<std::string, league::Team> teams;
-  std::map<std::string, std::int64_t> wins;
-};
-
 // Stops the run: libFuzzer keeps the input that got here.
 [[noreturn]] void Broke(std::string_view rule, std::string_view detail) {
   const std::string message =
       "rule broken: " + std::string(rule) + "\n" + std::string(detail) + "\n";
   static_cast<void>(std::fwrite(message.data(), 1, message.size(), stderr));
   std::abort();
-}
-
-// MatchResult by the rules, one line each. Returns the rule that applied.
-std::string_view RecordMatch(Reference& reference, const std::string& first,
-                             std::int64_t firstScore, const std::string& second,
-                             std::int64_t secondScore) {
-  if (reference.teams.contains(first)) {
-    return "first team registered: nothing changes";
-  }
-  if (reference.teams.contains(second)) {
-    return "second team registered: nothing changes";
-  }
-  if (firstScore == secondScore) {
-    return "a draw credits no one";
-  }
-  const std::string& winner = firstScore > secondScore ? first : second;
-  std::int64_t& count = reference.wins[winner];  // a new name starts at 0
-  if (count == kMax) {
-    return "a count at the largest value stays there";
-  }
-  ++count;
-  return "the higher score wins one, a new name starts at one";
-}
-
-// Ranking by the rules: every tally name once, by count, then name.
-std::vector<std::string> RankingOf(const Reference& reference) {
-  std::vector<std::pair<std::int64_t, std::string>> entries;
-  entries.reserve(reference.wins.size());
-  for (const auto& [name, count] : reference.wins) {
-    entries.emplace_back(count, name);
-  }
-  std::sort(entries.begin(), entries.end());
-  std::vector<std::string> names;
-  names.reserve(entries.size());
-  for (auto& entry : entries) {
-    names.push_back(std::move(entry.second));
-  }
-  return names;
 }
 
 std::string ListText(const std::vector<std::string>& names) {
@@ -146,7 +103,7 @@ std::string ListText(const std::vector<std::string>& names) {
 
 // The text form of the league, written out from the rules: "{name map[...]
 // map[...]}", entries in key order, a team as "{name [players]}".
-std::string TextOf(const Reference& reference) {
+std::string TextOf(const ReferenceLeague& reference) {
   std::string text = "{" + reference.name + " map[";
   const char* separator = "";
   for (const auto& [key, team] : reference.teams) {
@@ -181,24 +138,14 @@ std::string Show(std::string_view bytes) {
 }
 
 // The league's tables and name against the reference's.
-void CheckLeague(const league::League& league, const Reference& reference,
+void CheckLeague(const league::League& league, const ReferenceLeague& reference,
                  std::string_view rule) {
-  bool same = league.Wins.size() == reference.wins.size();
-  for (const auto& [name, count] : reference.wins) {
-    const auto entry = league.Wins.find(name);
-    same = same && entry != league.Wins.end() && entry->second == count;
-  }
-  if (!same) {
+  const ReferenceLeague actual = league::reference::From(league);
+  if (actual.wins != reference.wins) {
     Broke(rule, "tally: expected " + Show(TextOf(reference)) + ", got " +
                     Show(app::ToText(league)));
   }
-  bool sameTeams = league.Teams.size() == reference.teams.size();
-  for (const auto& [name, team] : reference.teams) {
-    const auto entry = league.Teams.find(name);
-    sameTeams =
-        sameTeams && entry != league.Teams.end() && entry->second == team;
-  }
-  if (!sameTeams || league.Name() != reference.name) {
+  if (actual != reference) {
     Broke("the register and the name never change",
           "got " + Show(app::ToText(league)));
   }
@@ -215,7 +162,7 @@ void CheckLeague(const league::League& league, const Reference& reference,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   Input input(std::span(data, size));
-  Reference reference;
+  ReferenceLeague reference;
 
   league::TeamRegister teams;
   for (int n = input.Byte() % 4; n > 0; --n) {
@@ -245,12 +192,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       const std::string second = input.Name();
       const std::int64_t secondScore = input.Count();
       league.MatchResult(first, firstScore, second, secondScore);
-      const std::string_view rule =
-          RecordMatch(reference, first, firstScore, second, secondScore);
+      const std::string_view rule = league::reference::RecordMatch(
+          reference, first, firstScore, second, secondScore);
       CheckLeague(league, reference, rule);
     } else {
       const std::vector<std::string> ranking = league.Ranking();
-      const std::vector<std::string> expected = RankingOf(reference);
+      const std::vector<std::string> expected =
+          league::reference::RankingOf(reference);
       if (ranking != expected) {
         Broke("Ranking: every tally name once, by count, then name bytes",
               "expected " + Show(ListText(expected)) + "\n     got " +

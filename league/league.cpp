@@ -5,8 +5,10 @@
 
 namespace league {
 
-League::League(std::string name, TeamRegister teams, WinTally wins)
-    : Teams(std::move(teams)), Wins(std::move(wins)), name(std::move(name)) {}
+League::League(std::string leagueName, TeamRegister teams, WinTally wins)
+    : Teams(std::move(teams)),
+      Wins(std::move(wins)),
+      name(std::move(leagueName)) {}
 
 void League::MatchResult(std::string_view firstTeam, std::int64_t firstScore,
                          std::string_view secondTeam,

@@ -1,9 +1,9 @@
-// Randomised checks of the model's laws on many small leagues, with fixed
-// seeds so that every run tries the same cases.
+// Randomised checks of the model against its rules, written out plainly in
+// the reference league, on many small leagues, with fixed seeds so that every
+// run tries the same cases.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +11,11 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "league/league.h"
+#include "league/reference_league.h"
 
 namespace {
 
@@ -22,10 +23,9 @@ using league::League;
 using league::Team;
 using league::TeamRegister;
 using league::WinTally;
+using league::reference::ReferenceLeague;
+using Counts = std::numeric_limits<std::int64_t>;
 using namespace std::string_literals;
-
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 // Few names, so the register, the tally and the matches keep meeting; some
 // differ only in case or in one byte, one is empty, one holds a NUL.
@@ -51,9 +51,11 @@ class Generator {
   const std::string& Name() { return Pick(kNames); }
   // Counts crowd the extremes, where arithmetic goes wrong.
   std::int64_t Count() {
+    constexpr std::int64_t kLow = Counts::min();
+    constexpr std::int64_t kHigh = Counts::max();
     static constexpr std::array<std::int64_t, 7> kEdges = {
-        kMin, kMin + 1, -1, 0, 1, kMax - 1, kMax};
-    return OneIn(2) ? Pick(kEdges) : Between(kMin, kMax);
+        kLow, kLow + 1, -1, 0, 1, kHigh - 1, kHigh};
+    return OneIn(2) ? Pick(kEdges) : Between(kLow, kHigh);
   }
   TeamRegister Register() {
     TeamRegister teams;
@@ -81,68 +83,41 @@ class Generator {
 constexpr std::uint64_t kSeeds = 300;
 constexpr int kMatchesPerLeague = 60;
 
-std::int64_t CountOf(const WinTally& wins, const std::string& name) {
-  const auto entry = wins.find(name);
-  return entry == wins.end() ? 0 : entry->second;
-}
-
-TEST(MatchResultLaws, ChangesOneTallyEntryByOneOrNothing) {
+TEST(MatchResultLaws, FollowTheRules) {
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Generator random(seed);
-    const TeamRegister teams = random.Register();
-    League league("league", teams, random.Tally());
+    League league("league", random.Register(), random.Tally());
+    ReferenceLeague reference = league::reference::From(league);
 
     for (int i = 0; i < kMatchesPerLeague; ++i) {
       const std::string first = random.Name();
       const std::string second = random.Name();
       const std::int64_t firstScore = random.Between(0, 3);
       const std::int64_t secondScore = random.Between(0, 3);
-      const WinTally before = league.Wins;
 
       league.MatchResult(first, firstScore, second, secondScore);
+      const std::string_view rule = league::reference::RecordMatch(
+          reference, first, firstScore, second, secondScore);
 
-      ASSERT_EQ(league.Teams, teams);
-      const bool registered = teams.contains(first) || teams.contains(second);
-      if (registered || firstScore == secondScore) {
-        ASSERT_EQ(league.Wins, before) << first << " v " << second;
-        continue;
-      }
-      const std::string& winner = firstScore > secondScore ? first : second;
-      const std::int64_t was = CountOf(before, winner);
-      WinTally expected = before;
-      expected[winner] = was == kMax ? kMax : was + 1;
-      ASSERT_EQ(league.Wins, expected) << winner << " won";
+      const ReferenceLeague actual = league::reference::From(league);
+      ASSERT_EQ(actual.wins, reference.wins)
+          << rule << ": " << first << " " << firstScore << " v " << second
+          << " " << secondScore;
+      ASSERT_TRUE(actual == reference) << "the register or the name changed";
     }
   }
 }
 
-TEST(RankingLaws, IsTheTallyByCountThenNameAndChangesNothing) {
+TEST(RankingLaws, FollowTheRulesAndChangeNothing) {
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Generator random(seed);
     const League league("league", random.Register(), random.Tally());
-    const TeamRegister teams = league.Teams;
-    const WinTally wins = league.Wins;
+    const ReferenceLeague reference = league::reference::From(league);
 
-    const std::vector<std::string> ranking = league.Ranking();
-
-    std::vector<std::string> keys;
-    for (const auto& [name, count] : wins) {
-      keys.push_back(name);
-    }
-    std::vector<std::string> ranked = ranking;
-    std::ranges::sort(keys);
-    std::ranges::sort(ranked);
-    ASSERT_EQ(ranked, keys);
-    // Fewest wins first, equal counts by name: strictly ascending pairs.
-    for (std::size_t i = 1; i < ranking.size(); ++i) {
-      ASSERT_LT(std::pair(wins.at(ranking[i - 1]), ranking[i - 1]),
-                std::pair(wins.at(ranking[i]), ranking[i]));
-    }
-    ASSERT_EQ(league.Teams, teams);
-    ASSERT_EQ(league.Wins, wins);
-    ASSERT_EQ(league.Name(), "league");
+    ASSERT_EQ(league.Ranking(), league::reference::RankingOf(reference));
+    ASSERT_TRUE(league::reference::From(league) == reference);
   }
 }
 

@@ -14,8 +14,8 @@ using league::League;
 using league::Team;
 using league::TeamRegister;
 using league::WinTally;
-
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+using Counts = std::numeric_limits<std::int64_t>;
+using namespace std::string_literals;
 
 WinTally SampleTally() {
   return {
@@ -60,7 +60,6 @@ TEST_P(MatchResultTest, ChangesTheTallyAsExpectedAndNeverTheRegister) {
 }
 
 const Team kRegistered{"third", {"Ann"}};
-const std::string kNul("a\0b", 3);
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest, testing::Values(
@@ -92,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest, testing::Values(
               {}, {{"third", 6}}, {"THIRD", 2, "second", 1},
               {{"third", 6}, {"THIRD", 1}}},
     MatchCase{"names are bytes: NUL and bytes above 0x7F are ordinary",
-              {}, {{kNul, 1}, {"a", 5}}, {kNul, 2, "\xE9t\xE9", 1},
-              {{kNul, 2}, {"a", 5}}},
+              {}, {{"a\0b"s, 1}, {"a", 5}}, {"a\0b"s, 2, "\xE9t\xE9", 1},
+              {{"a\0b"s, 2}, {"a", 5}}},
     MatchCase{"a count at its maximum stays there",
-              {}, {{"third", kMax}, {"second", 0}}, {"third", 2, "second", 1},
-              {{"third", kMax}, {"second", 0}}},
+              {}, {{"third", Counts::max()}, {"second", 0}}, {"third", 2, "second", 1},
+              {{"third", Counts::max()}, {"second", 0}}},
     MatchCase{"scores are not validated",
               {}, {}, {"third", -1, "second", -2}, {{"third", 1}}}));
 // clang-format on

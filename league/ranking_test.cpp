@@ -17,10 +17,9 @@ using league::Team;
 using league::TeamRegister;
 using league::WinTally;
 using Names = std::vector<std::string>;
+using Counts = std::numeric_limits<std::int64_t>;
+using namespace std::string_literals;
 
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-const std::string kNul("a\0b", 3);
 // Seven bytes and a NUL: zero padding would make it look like "abcdefg".
 const std::string kPaddedLikeNul("abcdefg\0", 8);
 
@@ -52,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"fifth", 4}},
                     {"first", "second", "fourth", "fifth", "third"}},
         RankingCase{"negative counts before zero, extremes at the ends",
-                    {{"zero", 0}, {"minus", -1}, {"min", kMin}, {"max", kMax}},
+                    {{"zero", 0},
+                     {"minus", -1},
+                     {"min", Counts::min()},
+                     {"max", Counts::max()}},
                     {"min", "minus", "zero", "max"}},
         // Names are compared only when counts are equal, and then byte-wise:
         // upper case before lower, a prefix first, NUL before any other byte,
@@ -67,16 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                      {"\xC3\xA9", 1},
                      {"a\x7F", 1},
                      {"a\xFF", 1},
-                     {kNul, 1},
+                     {"a\0b"s, 1},
                      {kPaddedLikeNul, 1},
                      {"abcdefg", 1},
                      {"team-name-ab", 1},
                      {"team-name-a", 1},
                      {"team-name-\xC3\xA9", 1},
                      {"z", 0}},
-                    {"z", "", "B", "a", kNul, "ab", "abcdefg", kPaddedLikeNul,
-                     "a\x7F", "a\xFF", "b", "team-name-a", "team-name-ab",
-                     "team-name-\xC3\xA9", "\xC3\xA9", "aa"}}));
+                    {"z", "", "B", "a", "a\0b"s, "ab", "abcdefg",
+                     kPaddedLikeNul, "a\x7F", "a\xFF", "b", "team-name-a",
+                     "team-name-ab", "team-name-\xC3\xA9", "\xC3\xA9", "aa"}}));
 
 TEST(Ranking, DependsOnTheTallysContentsAloneNotOnInsertionOrder) {
   // Many names over few counts, inserted forwards and backwards into tables

@@ -24,10 +24,11 @@ else
   echo "no fuzz build in $fuzz_build: the fuzzer is not checked" >&2
 fi
 
-# The outside program that the consumer tests compile against an install.
+# The outside program (C++17) that the consumer tests compile against an
+# install.
 # Against the source tree it needs the export header of a build.
 for source in $(git -C "$root" ls-files 'test/*.cpp'); do
   echo "clang-tidy-16 $source"
-  clang-tidy-16 --quiet "$root/$source" -- -std=c++20 -I"$root/league/include" \
+  clang-tidy-16 --quiet "$root/$source" -- -std=c++17 -I"$root/league/include" \
     -I"$build/league/include"
 done

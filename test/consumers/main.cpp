@@ -1,8 +1,13 @@
-// Includes the installed header first and alone: it must stand on its own.
+// A C++17 program against the library's header, as another project writes
+// one. It includes the header first and alone: it must stand on its own.
 #include "league/league.h"
 
 #include <cstdio>
 #include <string>
+
+// Built as C++20 it would prove nothing about C++17 callers (MSVC reports
+// 199711L here unless told otherwise, which passes too).
+static_assert(__cplusplus < 202002L, "this program must be built as C++17");
 
 int main() {
   league::League cup("cup", {}, {{"Lions", 2}, {"Bears", 4}});

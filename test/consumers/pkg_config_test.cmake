@@ -1,9 +1,9 @@
-# Compiles the outside program with the host compiler and the flags that
-# `pkg-config --cflags --libs league` gives for an install, runs it and checks
-# what it writes.
+# Compiles the outside program as C++17 with the host compiler and the flags
+# that `pkg-config --cflags --libs league` gives for an install, with every
+# pedantic warning an error, then runs it and checks what it writes.
 #   PKG_CONFIG             the pkg-config program
 #   PREFIX, LIBDIR         the install, and its library folder under it
-#   CXX_COMPILER           the compiler
+#   CXX_COMPILER           the compiler (GCC or Clang)
 #   CXX_FLAGS              flags the build used (a sanitized library needs them)
 #   SOURCE                 the program's source
 #   WORK_DIR               scratch folder, emptied first
@@ -27,7 +27,15 @@ string(STRIP "${run_output}" flags)
 message(STATUS "pkg-config --cflags --libs league: ${flags}")
 separate_arguments(flags UNIX_COMMAND "${flags}")
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
-run("${CXX_COMPILER}" -std=c++20 ${cxx_flags} "${SOURCE}" ${flags}
+if(flags MATCHES "-std=")
+  message(FATAL_ERROR "league.pc sets the language standard: ${flags}")
+endif()
+set(warnings -Wall -Wextra -Wpedantic -Werror)
+execute_process(COMMAND "${CXX_COMPILER}" --version OUTPUT_VARIABLE version)
+if(version MATCHES "clang")
+  list(APPEND warnings -Wc++20-extensions)
+endif()
+run("${CXX_COMPILER}" -std=c++17 ${warnings} ${cxx_flags} "${SOURCE}" ${flags}
     -o "${WORK_DIR}/uses_league")
 
 # A shared libleague outside the system's paths is found through this.

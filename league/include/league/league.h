@@ -1,6 +1,16 @@
 #ifndef LEAGUE_LEAGUE_H
 #define LEAGUE_LEAGUE_H
 
+// The league model: a league's records and the two operations on them.
+// Usable from C++17 on; the library itself is built as C++20.
+//
+// Thread safety: the const members of a League (Name, Ranking) may be called
+// from several threads at once. Any non-const call (MatchResult, assignment),
+// and any change to Teams or Wins, needs external synchronisation: nothing
+// else may read or change the same League while it runs.
+//
+// Exceptions: nothing here throws but std::bad_alloc, where a member says so.
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,8 +23,9 @@
 
 namespace league {
 
-// Hashes a team name as plain bytes. Transparent, so a table is searched with a
-// std::string_view and no temporary std::string is ever built for the lookup.
+// Hashes a team name as plain bytes. Transparent, so that from C++20 on a
+// table is searched with a std::string_view and no temporary std::string is
+// built for the lookup.
 struct NameHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view name) const noexcept {
@@ -34,7 +45,10 @@ struct Team {
   std::vector<std::string> Players;
 
   // Field-by-field equality.
-  bool operator==(const Team&) const = default;
+  friend bool operator==(const Team& a, const Team& b) {
+    return a.Name == b.Name && a.Players == b.Players;
+  }
+  friend bool operator!=(const Team& a, const Team& b) { return !(a == b); }
 };
 
 // The register of teams, by team name.
@@ -50,9 +64,10 @@ using WinTally = NameTable<std::int64_t>;
 // the library, one by one, so that nothing of the standard library is.
 class League {
  public:
-  // Makes a league that owns the given name and tables; either table may be
-  // empty.
-  LEAGUE_EXPORT League(std::string name, TeamRegister teams, WinTally wins);
+  // Makes a league that owns the given name and tables, moved in; either
+  // table may be empty.
+  LEAGUE_EXPORT League(std::string leagueName, TeamRegister teams,
+                       WinTally wins);
 
   // The name given at construction. Nothing in the model depends on it.
   [[nodiscard]] const std::string& Name() const noexcept { return name; }
@@ -61,7 +76,9 @@ class League {
   // Otherwise the team with the higher score gains one win in Wins (a name new
   // to the tally starts at 0); a draw credits no one, and a count already at
   // the largest std::int64_t stays there. Changes at most one entry of Wins,
-  // never changes Teams, and allocates only to add a new tally entry.
+  // never changes Teams, and allocates only to add a new tally entry: it may
+  // throw std::bad_alloc then, and only then, and the league is then
+  // unchanged.
   LEAGUE_EXPORT void MatchResult(std::string_view firstTeam,
                                  std::int64_t firstScore,
                                  std::string_view secondTeam,
@@ -70,8 +87,9 @@ class League {
   // Returns a new list holding every key of Wins once, fewest wins first;
   // names with equal counts stand in ascending byte-wise order (bytes compared
   // as unsigned, a prefix first). The list depends on the tally's contents
-  // alone, never on the table's iteration order. Teams is not consulted.
-  // Only reads the league.
+  // alone, never on the table's iteration order, and its capacity is exactly
+  // the number of names in the tally. Teams is not consulted. Only reads the
+  // league; may throw std::bad_alloc, leaving it as it was.
   [[nodiscard]] LEAGUE_EXPORT std::vector<std::string> Ranking() const;
 
   TeamRegister Teams;

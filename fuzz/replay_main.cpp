@@ -1,0 +1,48 @@
+// Runs the fuzzer's body on each file named on the command line, once, in
+// order: the seed corpus replayed as an ordinary test, by any compiler and
+// without libFuzzer. An input that breaks a rule aborts the run, as it does
+// under the fuzzer.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size);
+
+namespace {
+
+// Prints `text` and a line feed to standard error.
+void Say(const std::string& text) {
+  const std::string line = text + "\n";
+  static_cast<void>(std::fwrite(line.data(), 1, line.size(), stderr));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::span<char*> paths(argv + 1, static_cast<std::size_t>(argc - 1));
+  if (paths.empty()) {
+    Say("usage: league_fuzz_replay FILE...");
+    return EXIT_FAILURE;
+  }
+  for (const char* path : paths) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+      Say(std::string("cannot open ") + path);
+      return EXIT_FAILURE;
+    }
+    const std::vector<std::uint8_t> input(std::istreambuf_iterator<char>(file),
+                                          {});
+    Say(std::string("replaying ") + path + " (" + std::to_string(input.size()) +
+        " bytes)");
+    LLVMFuzzerTestOneInput(input.data(), input.size());
+  }
+  return EXIT_SUCCESS;
+}
