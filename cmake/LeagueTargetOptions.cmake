@@ -17,6 +17,16 @@ function(league_target_options target)
       ${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                         -Wsign-conversion)
   endif()
+  # The same source gives the same bytes wherever it is built: no path of
+  # the machine reaches an object (__FILE__, debug information), and a
+  # Windows image carries no time of its link.
+  if(NOT MSVC)
+    target_compile_options(${target}
+                           PRIVATE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+  endif()
+  if(MINGW)
+    target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
+  endif()
   # Clang writes DWARF 5 by default, in forms that valgrind before 3.20 cannot
   # read (it gives up on the whole program). DWARF 4 serves valgrind and every
   # debugger; the flag sets the version only and turns no debug information on.

@@ -1,6 +1,7 @@
 # Makes the release archive with cpack, as a user would in a build folder,
-# and checks it: it holds exactly the files of an install, under one folder
-# named CPACK_PACKAGE_FILE_NAME, and its program carries no symbol table.
+# and checks it: its SHA-256 stands beside it, it holds exactly the files of
+# an install, in byte order of their paths, under one folder named
+# CPACK_PACKAGE_FILE_NAME, and its program carries no symbol table.
 #   CPACK, CPACK_CONFIG   cpack and the build's CPackConfig.cmake
 #   CONFIG                the configuration, for a multi-config build
 #   WORK_DIR              scratch folder, emptied first; the archive's
@@ -31,6 +32,25 @@ get_filename_component(archive_name "${archive}" NAME)
 message(STATUS "${archive_name}")
 if(NOT archive_name MATCHES "^${CPACK_PACKAGE_FILE_NAME}\\.")
   message(SEND_ERROR "${archive_name} is not named ${CPACK_PACKAGE_FILE_NAME}")
+endif()
+
+# The checksum file, in the form `sha256sum -c` reads.
+file(SHA256 "${archive}" sha256)
+file(READ "${archive}.sha256" checksum_line)
+if(NOT checksum_line STREQUAL "${sha256}  ${archive_name}\n")
+  message(SEND_ERROR "${archive_name}.sha256 holds [${checksum_line}], "
+                     "not the archive's SHA-256 ${sha256}")
+endif()
+
+# Entries in byte order of their paths, whatever order the folders list in.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar tf "${archive}"
+                OUTPUT_VARIABLE entries)
+string(REGEX REPLACE "\n$" "" entries "${entries}")
+string(REPLACE "\n" ";" entries "${entries}")
+set(sorted ${entries})
+list(SORT sorted)
+if(NOT entries STREQUAL sorted)
+  message(SEND_ERROR "the archive's entries are not in order: [${entries}]")
 endif()
 
 file(ARCHIVE_EXTRACT INPUT "${archive}" DESTINATION "${WORK_DIR}/unpacked")
