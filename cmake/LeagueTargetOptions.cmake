@@ -1,29 +1,29 @@
 # Options every target of this project is built with, applied target by
 # target, so that a project that takes the library in gets none of them.
 
-# Standard C++ without compiler extensions, and the warnings we keep clean of.
-# C++20 inside: what a target gives its callers is its own business (the
-# library asks only C++17 of them).
+# Standard C++20 without compiler extensions, whatever a target asks of its
+# callers (the library asks only C++17 of them), and the warnings we keep
+# clean of: with GCC and Clang, besides the usual ones, those that report
+# what MSVC reports at /W4 (shadowed names, narrowing and sign-changing
+# conversions).
 function(league_target_options target)
   target_compile_features(${target} PRIVATE cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
-  # The GCC and Clang warnings that cover what MSVC reports at /W4: shadowed
-  # names (C4456-C4459) and narrowing or sign-changing conversions
-  # (C4244, C4267, C4245, C4389).
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 /permissive-)
   else()
     target_compile_options(
       ${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                         -Wsign-conversion)
+    # The same source gives the same bytes wherever it is built: no path of
+    # the machine reaches an object (__FILE__, debug information). A Debug
+    # build keeps its paths, so that a debugger finds the sources.
+    target_compile_options(
+      ${target}
+      PRIVATE
+        "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>")
   endif()
-  # The same source gives the same bytes wherever it is built: no path of
-  # the machine reaches an object (__FILE__, debug information), and a
-  # Windows image carries no time of its link.
-  if(NOT MSVC)
-    target_compile_options(${target}
-                           PRIVATE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
-  endif()
+  # Nor does the time of its link reach a Windows image.
   if(MINGW)
     target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
   endif()
