@@ -9,7 +9,9 @@
 // and any change to Teams or Wins, needs external synchronisation: nothing
 // else may read or change the same League while it runs.
 //
-// Exceptions: nothing here throws but std::bad_alloc, where a member says so.
+// Exceptions: a member throws nothing but std::bad_alloc, and only where its
+// comment says so. Copying a League copies its tables, and may throw
+// std::bad_alloc as copying any standard container may.
 
 #include <cstddef>
 #include <cstdint>
