@@ -2,6 +2,7 @@
 // the league and its ranking as two lines on standard output. It reads no
 // input; arguments are ignored.
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ constexpr std::string_view kProgram = "league-demo";
 // standard error.
 bool WriteLine(std::string line) {
   line += '\n';
-  if (const int error = app::WriteStandardOutput(line); error != 0) {
+  if (const int error = app::WriteAndFlush(stdout, line); error != 0) {
     app::ReportWriteError(kProgram, error);
     return false;
   }

@@ -19,18 +19,19 @@ void UseBinaryStandardOutput() noexcept {
 #endif
 }
 
-int WriteStandardOutput(std::string_view text) noexcept {
+int WriteAndFlush(std::FILE* stream, std::string_view text) noexcept {
   errno = 0;
   // A short count is only an error when no progress is made at all.
   while (!text.empty()) {
     const std::size_t written =
-        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fwrite(text.data(), 1, text.size(), stream);
     if (written == 0) {
-      return errno != 0 ? errno : EIO;
+      break;
     }
     text.remove_prefix(written);
   }
-  if (std::fflush(stdout) != 0) {
+  if (!text.empty() || std::fflush(stream) != 0) {
+    // The C standard does not require a failed write to set errno.
     return errno != 0 ? errno : EIO;
   }
   return 0;

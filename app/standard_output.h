@@ -1,6 +1,7 @@
 #ifndef APP_STANDARD_OUTPUT_H
 #define APP_STANDARD_OUTPUT_H
 
+#include <cstdio>
 #include <string_view>
 
 namespace app {
@@ -9,10 +10,11 @@ namespace app {
 // switches standard output to binary mode, elsewhere it does nothing.
 void UseBinaryStandardOutput() noexcept;
 
-// Writes all of `text` to standard output and flushes it, so the text leaves
-// in one piece. Returns 0 on success, else the errno value of the failure;
-// never writes anything else.
-[[nodiscard]] int WriteStandardOutput(std::string_view text) noexcept;
+// Writes all of `text` to `stream` and flushes it, so the text leaves in one
+// piece. Returns 0 on success, else the errno value of the failure, or EIO
+// for a failure that sets no errno. Writes nothing else.
+[[nodiscard]] int WriteAndFlush(std::FILE* stream,
+                                std::string_view text) noexcept;
 
 // Writes one line to standard error naming the program and the write error;
 // nothing else is written or changed.

@@ -15,17 +15,45 @@ if(NOT GTest_FOUND)
   if(POLICY CMP0135)
     cmake_policy(SET CMP0135 NEW)  # extracted files get the time of extraction
   endif()
-  FetchContent_Declare(
-    googletest
-    URL https://github.com/google/googletest/archive/refs/tags/v1.14.0.tar.gz
-    URL_HASH
-      SHA256=8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7)
+  set(league_googletest_url
+      https://github.com/google/googletest/archive/refs/tags/v1.14.0.tar.gz)
+  set(league_googletest_sha256
+      8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7)
+  # The archive is fetched here, once per build folder, rather than by
+  # FetchContent: its download retries for a minute and a half before it
+  # gives up, and then says nothing of what to do.
+  if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
+     AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
+    set(archive ${FETCHCONTENT_BASE_DIR}/googletest-1.14.0.tar.gz)
+    if(NOT EXISTS ${archive})
+      file(DOWNLOAD ${league_googletest_url} ${archive}.part
+           INACTIVITY_TIMEOUT 20 STATUS status)
+      list(GET status 0 code)
+      if(NOT code EQUAL 0)
+        file(REMOVE ${archive}.part)
+        list(GET status 1 reason)
+        message(FATAL_ERROR
+          "The tests need GoogleTest, which is not installed and could not be "
+          "downloaded from ${league_googletest_url} (${reason}). Either:\n"
+          "  - install it (Debian, Ubuntu: apt-get install libgtest-dev);\n"
+          "  - build it from a source tree you have:\n"
+          "    -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=/usr/src/googletest\n"
+          "  - or build without the tests: -DLEAGUE_BUILD_TESTS=OFF")
+      endif()
+      file(RENAME ${archive}.part ${archive})
+    endif()
+    set(league_googletest_url ${archive})
+  endif()
+  FetchContent_Declare(googletest URL ${league_googletest_url}
+                       URL_HASH SHA256=${league_googletest_sha256})
   # In a function, so that these settings stay in its scope: GoogleTest is
   # always a static library here, whatever BUILD_SHARED_LIBS says (only
-  # libleague is meant to be shared), and it links the shared C runtime, as
-  # its own instructions advise for MSVC, so a Visual Studio build has one.
+  # libleague is meant to be shared), it links the shared C runtime, as its
+  # own instructions advise for MSVC, so a Visual Studio build has one, and
+  # clang-tidy leaves its sources alone.
   function(league_fetch_googletest)
     set(BUILD_SHARED_LIBS OFF)
+    set(CMAKE_CXX_CLANG_TIDY "")
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
@@ -37,12 +65,12 @@ endif()
 include(GoogleTest)
 
 # Makes `target` a GoogleTest program of this project and registers each of
-# its tests with CTest. Discovery runs the program, under wine for a Windows
-# build, whose first start can take a while.
-function(league_add_gtest target)
+# its tests with CTest, labelled `label` (the kind of test: unit, property).
+# Discovery runs the program, under wine for a Windows build, whose first
+# start can take a while.
+function(league_add_gtest target label)
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
-  league_target_options(${target})
-  league_static_runtime(${target})
-  league_copy_runtime_dlls(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120)
+  league_target(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+                       PROPERTIES LABELS ${label})
 endfunction()

@@ -27,7 +27,8 @@ void Say(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::span<char*> paths(argv + 1, static_cast<std::size_t>(argc - 1));
+  const std::span<char*> paths =
+      std::span(argv, static_cast<std::size_t>(argc)).subspan(1);
   if (paths.empty()) {
     Say("usage: league_fuzz_replay FILE...");
     return EXIT_FAILURE;

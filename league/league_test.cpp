@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -30,6 +31,31 @@ TEST(League, KeepsWhatItIsMadeFrom) {
   EXPECT_EQ(league.Wins, SampleTally());
 }
 
+TEST(Team, EqualExactlyWhenNameAndPlayersInOrderAreEqual) {
+  const Team lions{"Lions", {"Ann", "Bo"}};
+  struct EqualityCase {
+    const char* what;
+    Team other;
+    bool equal;
+  };
+  const auto cases = std::to_array<EqualityCase>({
+      {"the same team", Team{"Lions", {"Ann", "Bo"}}, true},
+      {"another name", Team{"Bears", {"Ann", "Bo"}}, false},
+      {"a name in another case", Team{"lions", {"Ann", "Bo"}}, false},
+      {"other players", Team{"Lions", {"Ann", "Cy"}}, false},
+      {"the same players in another order", Team{"Lions", {"Bo", "Ann"}},
+       false},
+      {"fewer players", Team{"Lions", {"Ann"}}, false},
+      {"no players", Team{"Lions", {}}, false},
+  });
+  for (const EqualityCase& c : cases) {
+    EXPECT_EQ(lions == c.other, c.equal) << c.what;
+    EXPECT_EQ(c.other == lions, c.equal) << c.what;
+    EXPECT_EQ(lions != c.other, !c.equal) << c.what;
+  }
+  EXPECT_EQ(Team{}, (Team{"", {}}));
+}
+
 // One match, as MatchResult takes it.
 struct Match {
   std::string firstTeam;
@@ -39,14 +65,14 @@ struct Match {
 };
 
 struct MatchCase {
-  const char* label;
+  const char* name;  // the case's name in the test list
   TeamRegister teams;
   WinTally winsBefore;
   Match match;
   WinTally winsAfter;
 };
 
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchResultTest : public testing::TestWithParam<MatchCase> {};
 
@@ -63,41 +89,44 @@ const Team kRegistered{"third", {"Ann"}};
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest, testing::Values(
-    MatchCase{"first team wins: one entry raised by one",
+    MatchCase{"first_team_wins_one_entry_raised_by_one",
               {}, SampleTally(), {"third", 2, "second", 1},
               {{"first", 1}, {"second", 2}, {"third", 7}, {"fourth", 3}, {"fifth", 4}}},
-    MatchCase{"second team wins",
+    MatchCase{"second_team_wins",
               {}, SampleTally(), {"third", 0, "second", 5},
               {{"first", 1}, {"second", 3}, {"third", 6}, {"fourth", 3}, {"fifth", 4}}},
-    MatchCase{"a draw credits no one",
+    MatchCase{"a_draw_credits_no_one",
               {}, SampleTally(), {"third", 3, "second", 3}, SampleTally()},
-    MatchCase{"a winner new to the tally starts at one",
+    MatchCase{"a_winner_new_to_the_tally_starts_at_one",
               {}, {{"first", 1}}, {"sixth", 1, "first", 0},
               {{"first", 1}, {"sixth", 1}}},
-    MatchCase{"first team registered: nothing changes",
+    MatchCase{"first_team_registered_nothing_changes",
               {{"third", kRegistered}}, SampleTally(), {"third", 2, "second", 1},
               SampleTally()},
-    MatchCase{"second team registered: nothing changes",
+    MatchCase{"second_team_registered_nothing_changes",
               {{"second", kRegistered}}, SampleTally(), {"third", 2, "second", 1},
               SampleTally()},
-    MatchCase{"registered winner new to the tally: no entry is made",
+    MatchCase{"registered_winner_new_to_the_tally_no_entry_is_made",
               {{"sixth", kRegistered}}, {}, {"sixth", 2, "seventh", 1}, {}},
-    MatchCase{"registered loser: the winner gains nothing",
+    MatchCase{"registered_loser_the_winner_gains_nothing",
               {{"seventh", kRegistered}}, {}, {"sixth", 2, "seventh", 1}, {}},
-    MatchCase{"a register key in another case does not count",
+    MatchCase{"a_register_key_in_another_case_does_not_count",
               {{"Third", kRegistered}}, {{"third", 6}}, {"third", 2, "second", 1},
               {{"third", 7}}},
-    MatchCase{"names differing only in case are different teams",
+    MatchCase{"names_differing_only_in_case_are_different_teams",
               {}, {{"third", 6}}, {"THIRD", 2, "second", 1},
               {{"third", 6}, {"THIRD", 1}}},
-    MatchCase{"names are bytes: NUL and bytes above 0x7F are ordinary",
+    MatchCase{"names_are_bytes_NUL_and_bytes_above_0x7F_are_ordinary",
               {}, {{"a\0b"s, 1}, {"a", 5}}, {"a\0b"s, 2, "\xE9t\xE9", 1},
               {{"a\0b"s, 2}, {"a", 5}}},
-    MatchCase{"a count at its maximum stays there",
+    MatchCase{"a_count_at_its_maximum_stays_there",
               {}, {{"third", Counts::max()}, {"second", 0}}, {"third", 2, "second", 1},
               {{"third", Counts::max()}, {"second", 0}}},
-    MatchCase{"scores are not validated",
-              {}, {}, {"third", -1, "second", -2}, {{"third", 1}}}));
+    MatchCase{"scores_are_not_validated",
+              {}, {}, {"third", -1, "second", -2}, {{"third", 1}}}),
+    [](const testing::TestParamInfo<MatchCase>& tested) {
+      return std::string(tested.param.name);
+    });
 // clang-format on
 
 }  // namespace

@@ -24,12 +24,12 @@ using namespace std::string_literals;
 const std::string kPaddedLikeNul("abcdefg\0", 8);
 
 struct RankingCase {
-  const char* label;
+  const char* name;  // the case's name in the test list
   WinTally wins;
   Names expected;
 };
 
-void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
 
 class RankingTest : public testing::TestWithParam<RankingCase> {};
 
@@ -42,15 +42,15 @@ TEST_P(RankingTest, ListsTallyNamesFewestWinsFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RankingTest,
     testing::Values(
-        RankingCase{"empty tally", {}, {}},
-        RankingCase{"sample tally after the match",
+        RankingCase{"empty_tally", {}, {}},
+        RankingCase{"sample_tally_after_the_match",
                     {{"first", 1},
                      {"second", 2},
                      {"third", 7},
                      {"fourth", 3},
                      {"fifth", 4}},
                     {"first", "second", "fourth", "fifth", "third"}},
-        RankingCase{"negative counts before zero, extremes at the ends",
+        RankingCase{"negative_counts_before_zero_extremes_at_the_ends",
                     {{"zero", 0},
                      {"minus", -1},
                      {"min", Counts::min()},
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Names are compared only when counts are equal, and then byte-wise:
         // upper case before lower, a prefix first, NUL before any other byte,
         // bytes above 0x7F after ASCII.
-        RankingCase{"equal counts in byte order of the name",
+        RankingCase{"equal_counts_in_byte_order_of_the_name",
                     {{"b", 1},
                      {"aa", 2},
                      {"B", 1},
@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"z", 0}},
                     {"z", "", "B", "a", "a\0b"s, "ab", "abcdefg",
                      kPaddedLikeNul, "a\x7F", "a\xFF", "b", "team-name-a",
-                     "team-name-ab", "team-name-\xC3\xA9", "\xC3\xA9", "aa"}}));
+                     "team-name-ab", "team-name-\xC3\xA9", "\xC3\xA9", "aa"}}),
+    [](const testing::TestParamInfo<RankingCase>& tested) {
+      return std::string(tested.param.name);
+    });
 
 TEST(Ranking, DependsOnTheTallysContentsAloneNotOnInsertionOrder) {
   // Many names over few counts, inserted forwards and backwards into tables

@@ -1,14 +1,18 @@
 # Runs league-demo end to end and checks what it writes, to the byte.
 #   DEMO      path of the program
 #   EMULATOR  optional command (a list) that runs it, e.g. wine for a .exe
+#   EXPECTED  the file that holds the exact output of a run
 #   WORK_DIR  folder for the captured output
 #   CHECK     "output" (the normal run), "write-errors" (POSIX only) or
 #             "writes" (Linux only, with STRACE the path of strace)
 cmake_minimum_required(VERSION 3.21)
 
-set(expected_output
-    "{newLeague map[] map[fifth:4 first:1 fourth:3 second:2 third:7]}\n[first second fourth fifth third]\n")
 set(write_error_pattern "^league-demo: cannot write to standard output: [^\n]+\n$")
+file(READ "${EXPECTED}" expected_hex HEX)
+file(READ "${EXPECTED}" expected_output)
+string(FIND "${expected_output}" "\n" first_line_end)
+math(EXPR first_line_length "${first_line_end} + 1")
+string(SUBSTRING "${expected_output}" 0 ${first_line_length} first_line)
 
 function(fail message)
   message(SEND_ERROR "${message}")
@@ -31,10 +35,7 @@ function(check_normal_run label)
                   RESULT_VARIABLE status)
   expect_equal("${label}: exit status" "${status}" "0")
   expect_equal("${label}: standard error" "${err}" "")
-  file(SIZE "${out_file}" size)
-  expect_equal("${label}: bytes written" "${size}" "99")
   file(READ "${out_file}" actual_hex HEX)
-  string(HEX "${expected_output}" expected_hex)
   expect_equal("${label}: output bytes" "${actual_hex}" "${expected_hex}")
 endfunction()
 
@@ -46,6 +47,7 @@ function(check_write_error label)
   if(NOT err MATCHES "${write_error_pattern}")
     fail("${label}: standard error should be one line naming the error, got [${err}]")
   endif()
+  set(err "${err}" PARENT_SCOPE)
 endfunction()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -61,11 +63,11 @@ elseif(CHECK STREQUAL "write-errors")
   check_write_error("standard output closed"
                     sh -c "exec \"$0\" >&-" "${DEMO}")
 elseif(CHECK STREQUAL "writes")
-  # Each line leaves whole, in a single write: two writes in all.
-  set(trace "${WORK_DIR}/writes.trace")
   # LeakSanitizer cannot run under ptrace; leaks are other tests' concern.
   set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
+  # Each line leaves whole, in a single write: two writes in all.
   # -s 0: no data in the trace, whose brackets would upset CMake lists.
+  set(trace "${WORK_DIR}/writes.trace")
   execute_process(COMMAND "${STRACE}" -o "${trace}" -s 0 -e trace=write
                           "${DEMO}"
                   OUTPUT_FILE "${WORK_DIR}/writes.out"
@@ -77,7 +79,24 @@ elseif(CHECK STREQUAL "writes")
     string(REGEX REPLACE "^.* = ([0-9-]+)$" "\\1" size "${write}")
     list(APPEND sizes "${size}")
   endforeach()
-  expect_equal("bytes per write to standard output" "${sizes}" "65;34")
+  string(LENGTH "${expected_output}" length)
+  math(EXPR second_line_length "${length} - ${first_line_length}")
+  expect_equal("bytes per write to standard output" "${sizes}"
+               "${first_line_length};${second_line_length}")
+
+  # The second line fails after the first has left, as it does on a file
+  # that reaches its size limit: the first line stays whole, nothing follows
+  # it, and the message names the reason. strace makes the second write fail.
+  set(out_file "${WORK_DIR}/second-line-fails.out")
+  check_write_error("second line fails"
+                    "${STRACE}" -o "${WORK_DIR}/second-line-fails.trace"
+                    -e trace=write -e inject=write:error=EFBIG:when=2
+                    sh -c "exec \"$0\" > \"$1\"" "${DEMO}" "${out_file}")
+  if(NOT err MATCHES ": File too large\n$")
+    fail("second line fails: the message should name the reason, got [${err}]")
+  endif()
+  file(READ "${out_file}" written)
+  expect_equal("second line fails: the file" "${written}" "${first_line}")
 else()
   fail("unknown CHECK '${CHECK}'")
 endif()

@@ -1,6 +1,6 @@
-// Randomised checks of the model against its rules, written out plainly in
-// the reference league, on many small leagues, with fixed seeds so that every
-// run tries the same cases.
+// Randomised checks of the model against its rules, on many small leagues,
+// with fixed seeds so that every run tries the same cases. The cases are
+// written as programs for the model check, which the fuzzer runs too.
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/model_check.h"
 #include "league/league.h"
-#include "league/reference_league.h"
 
 namespace {
 
-using league::League;
 using league::Team;
 using league::TeamRegister;
 using league::WinTally;
-using league::reference::ReferenceLeague;
 using Counts = std::numeric_limits<std::int64_t>;
 using namespace std::string_literals;
 
@@ -83,41 +81,26 @@ class Generator {
 constexpr std::uint64_t kSeeds = 300;
 constexpr int kMatchesPerLeague = 60;
 
-TEST(MatchResultLaws, FollowTheRules) {
+// Each seed makes a league and sixty matches, written as a program for the
+// model check: Ranking on the league as made, then each match followed by
+// Ranking. The check holds the league, its ranking and their text forms
+// against the reference after every step.
+TEST(ModelLaws, HoldOnSeededLeagues) {
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
     Generator random(seed);
-    League league("league", random.Register(), random.Tally());
-    ReferenceLeague reference = league::reference::From(league);
-
+    const TeamRegister teams = random.Register();
+    const WinTally wins = random.Tally();
+    fuzz::ProgramWriter program(teams, wins, "league");
+    program.Ranking();
     for (int i = 0; i < kMatchesPerLeague; ++i) {
       const std::string first = random.Name();
       const std::string second = random.Name();
       const std::int64_t firstScore = random.Between(0, 3);
       const std::int64_t secondScore = random.Between(0, 3);
-
-      league.MatchResult(first, firstScore, second, secondScore);
-      const std::string_view rule = league::reference::RecordMatch(
-          reference, first, firstScore, second, secondScore);
-
-      const ReferenceLeague actual = league::reference::From(league);
-      ASSERT_EQ(actual.wins, reference.wins)
-          << rule << ": " << first << " " << firstScore << " v " << second
-          << " " << secondScore;
-      ASSERT_TRUE(actual == reference) << "the register or the name changed";
+      program.MatchResult(first, firstScore, second, secondScore);
+      program.Ranking();
     }
-  }
-}
-
-TEST(RankingLaws, FollowTheRulesAndChangeNothing) {
-  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    Generator random(seed);
-    const League league("league", random.Register(), random.Tally());
-    const ReferenceLeague reference = league::reference::From(league);
-
-    ASSERT_EQ(league.Ranking(), league::reference::RankingOf(reference));
-    ASSERT_TRUE(league::reference::From(league) == reference);
+    ASSERT_EQ(fuzz::CheckProgram(program.Bytes()), "") << "seed " << seed;
   }
 }
 

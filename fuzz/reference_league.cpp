@@ -1,4 +1,4 @@
-#include "league/reference_league.h"
+#include "fuzz/reference_league.h"
 
 #include <algorithm>
 #include <limits>

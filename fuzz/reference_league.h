@@ -1,5 +1,5 @@
-#ifndef LEAGUE_REFERENCE_LEAGUE_H
-#define LEAGUE_REFERENCE_LEAGUE_H
+#ifndef FUZZ_REFERENCE_LEAGUE_H
+#define FUZZ_REFERENCE_LEAGUE_H
 
 #include <cstdint>
 #include <map>
@@ -10,9 +10,8 @@
 #include "league/league.h"
 
 // The rules of the league model written as plainly as possible, in ordered
-// maps, for tests to hold the library against: the property tests and the
-// fuzzer both check League by it. std::string's order compares bytes as
-// unsigned, a prefix first.
+// maps: the model check (model_check.h) holds League against them.
+// std::string's order compares bytes as unsigned, a prefix first.
 namespace league::reference {
 
 struct ReferenceLeague {
@@ -37,4 +36,4 @@ std::vector<std::string> RankingOf(const ReferenceLeague& league);
 
 }  // namespace league::reference
 
-#endif  // LEAGUE_REFERENCE_LEAGUE_H
+#endif  // FUZZ_REFERENCE_LEAGUE_H

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Prints what one run of league-demo costs next to the least a C program can
-# spend writing the same 99 bytes with fwrite, both counted in instructions by
-# callgrind (a count that does not depend on the machine's load).
+# spend writing the same bytes with fwrite (those of
+# test/demo/expected_output.txt), both counted in instructions by callgrind
+# (a count that does not depend on the machine's load).
 #
-#   scripts/startup_cost.sh [--max RATIO] [DEMO]
+#   bench/startup_cost.sh [--max RATIO] [DEMO]
 #
 # DEMO defaults to the Release build, build/release/app/league-demo. With
 # --max, exits 1 when the ratio demo/baseline is above RATIO.
@@ -21,12 +22,13 @@ demo=${1:-$root/build/release/app/league-demo}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat > "$work/baseline.c" <<'C'
+# The expected bytes as a C string literal, every byte escaped.
+literal=$(od -An -v -tx1 "$root/test/demo/expected_output.txt" | tr -d ' \n' |
+  sed 's/../\\x&/g')
+cat > "$work/baseline.c" <<C
 #include <stdio.h>
 
-static const char text[] =
-    "{newLeague map[] map[fifth:4 first:1 fourth:3 second:2 third:7]}\n"
-    "[first second fourth fifth third]\n";
+static const char text[] = "$literal";
 
 int main(void) {
   fwrite(text, 1, sizeof text - 1, stdout);
@@ -41,8 +43,11 @@ instructions() {
       2>&1 >/dev/null | awk '/Collected :/ { print $NF }'
 }
 
-# Both must write the same bytes, or the comparison means nothing.
-cmp -s <("$work/baseline") <("$demo") || { echo "the demo's output differs from the baseline's" >&2; exit 2; }
+# Both must write the expected bytes, or the comparison means nothing.
+for program in "$work/baseline" "$demo"; do
+  cmp -s "$root/test/demo/expected_output.txt" <("$program") ||
+    { echo "$program does not write the expected output" >&2; exit 2; }
+done
 
 baseline=$(instructions "$work/baseline")
 demo_cost=$(instructions "$demo")
