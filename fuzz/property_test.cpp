@@ -100,7 +100,8 @@ TEST(ModelLaws, HoldOnSeededLeagues) {
       program.MatchResult(first, firstScore, second, secondScore);
       program.Ranking();
     }
-    ASSERT_EQ(fuzz::CheckProgram(program.Bytes()), "") << "seed " << seed;
+    const std::string broken = fuzz::CheckProgram(program.Bytes());
+    ASSERT_TRUE(broken.empty()) << "seed " << seed << "\n" << broken;
   }
 }
 
