@@ -73,11 +73,17 @@ elseif(CHECK STREQUAL "writes")
                   OUTPUT_FILE "${WORK_DIR}/writes.out"
                   RESULT_VARIABLE status)
   expect_equal("exit status under strace" "${status}" "0")
-  file(STRINGS "${trace}" writes REGEX "^write\\(1, ")
+  # Every write call, to any descriptor: a runtime (a sanitizer's) may make
+  # some of its own.
+  file(STRINGS "${trace}" all_writes REGEX "^write\\(")
   set(sizes "")
-  foreach(write IN LISTS writes)
-    string(REGEX REPLACE "^.* = ([0-9-]+)$" "\\1" size "${write}")
-    list(APPEND sizes "${size}")
+  set(call 0)
+  foreach(write IN LISTS all_writes)
+    math(EXPR call "${call} + 1")
+    if(write MATCHES "^write\\(1, .* = ([0-9-]+)$")
+      list(APPEND sizes "${CMAKE_MATCH_1}")
+      set(second_line_call ${call})  # the last write to standard output
+    endif()
   endforeach()
   string(LENGTH "${expected_output}" length)
   math(EXPR second_line_length "${length} - ${first_line_length}")
@@ -86,11 +92,13 @@ elseif(CHECK STREQUAL "writes")
 
   # The second line fails after the first has left, as it does on a file
   # that reaches its size limit: the first line stays whole, nothing follows
-  # it, and the message names the reason. strace makes the second write fail.
+  # it, and the message names the reason. strace makes that write call (by
+  # its number among the run's write calls, counted above) fail.
   set(out_file "${WORK_DIR}/second-line-fails.out")
   check_write_error("second line fails"
                     "${STRACE}" -o "${WORK_DIR}/second-line-fails.trace"
-                    -e trace=write -e inject=write:error=EFBIG:when=2
+                    -e trace=write
+                    -e inject=write:error=EFBIG:when=${second_line_call}
                     sh -c "exec \"$0\" > \"$1\"" "${DEMO}" "${out_file}")
   if(NOT err MATCHES ": File too large\n$")
     fail("second line fails: the message should name the reason, got [${err}]")
