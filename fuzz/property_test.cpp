@@ -11,7 +11,6 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "fuzz/model_check.h"
