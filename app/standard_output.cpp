@@ -20,17 +20,11 @@ void UseBinaryStandardOutput() noexcept {
 }
 
 int WriteAndFlush(std::FILE* stream, std::string_view text) noexcept {
+  // errno may hold an earlier failure that has nothing to do with this one.
   errno = 0;
-  // A short count is only an error when no progress is made at all.
-  while (!text.empty()) {
-    const std::size_t written =
-        std::fwrite(text.data(), 1, text.size(), stream);
-    if (written == 0) {
-      break;
-    }
-    text.remove_prefix(written);
-  }
-  if (!text.empty() || std::fflush(stream) != 0) {
+  // fwrite returns a short count only on a write error.
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
+      std::fflush(stream) != 0) {
     // The C standard does not require a failed write to set errno.
     return errno != 0 ? errno : EIO;
   }

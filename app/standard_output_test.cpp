@@ -1,6 +1,7 @@
 // WriteAndFlush against streams that fail as real ones do: at once or after
-// taking part of the text, with errno set or left at 0 (the C standard does
-// not require a failed write to set it). The streams are glibc's
+// taking part of the text, with errno set or left as it was (the C standard
+// does not require a failed write to set it), even when it holds an earlier
+// failure. The streams are glibc's
 // fopencookie streams, whose writes this test decides.
 
 #include "app/standard_output.h"
@@ -16,6 +17,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -53,14 +55,21 @@ using File = std::unique_ptr<std::FILE, CloseFile>;
 
 constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 // Shorter than a stream's buffer, so it leaves at the flush; and longer, so
-// it leaves from inside the write loop.
+// it leaves from inside fwrite.
 const std::string kShort(99, 's');
 const std::string kLong(std::size_t{1} << 17U, 'l');
+
+// An errno value as a person reads it: "5 (Input/output error)".
+std::string ErrorText(int error) {
+  return std::to_string(error) + " (" +
+         std::generic_category().message(error) + ")";
+}
 
 struct WriteCase {
   const char* name;  // the case's name in the test list
   const std::string* text;
   std::size_t capacity;
+  int errnoBefore;  // what errno holds when WriteAndFlush is called
   int errorSet;
   int result;
   std::size_t bytesArrived;
@@ -70,26 +79,31 @@ void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class WriteAndFlushTest : public testing::TestWithParam<WriteCase> {};
 
-TEST_P(WriteAndFlushTest, ReturnsTheFailureAndLetsOnlyTheTextOut) {
+TEST_P(WriteAndFlushTest, ReturnsTheErrorLetsTheTextOut) {
   const WriteCase& c = GetParam();
   Sink sink{c.capacity, c.errorSet, {}};
   const File stream(
       fopencookie(&sink, "w", {nullptr, WriteToSink, nullptr, nullptr}));
   ASSERT_NE(stream, nullptr);
 
-  EXPECT_EQ(app::WriteAndFlush(stream.get(), *c.text), c.result);
+  errno = c.errnoBefore;
+  EXPECT_EQ(ErrorText(app::WriteAndFlush(stream.get(), *c.text)),
+            ErrorText(c.result));
   EXPECT_EQ(sink.arrived, c.text->substr(0, c.bytesArrived));
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, WriteAndFlushTest, testing::Values(
-    WriteCase{"short_text_written", &kShort, kUnlimited, 0, 0, kShort.size()},
-    WriteCase{"long_text_written", &kLong, kUnlimited, 0, 0, kLong.size()},
-    WriteCase{"short_text_fails_at_the_flush", &kShort, 0, ENOSPC, ENOSPC, 0},
-    WriteCase{"short_text_fails_no_errno", &kShort, 0, 0, EIO, 0},
-    WriteCase{"long_text_fails_in_the_loop", &kLong, 0, EFBIG, EFBIG, 0},
-    WriteCase{"long_text_fails_in_the_loop_no_errno", &kLong, 0, 0, EIO, 0},
-    WriteCase{"long_text_fails_after_part_of_it", &kLong, 5000, 0, EIO, 5000}),
+    WriteCase{"short_text_written", &kShort, kUnlimited, 0, 0, 0, kShort.size()},
+    WriteCase{"long_text_written", &kLong, kUnlimited, 0, 0, 0, kLong.size()},
+    WriteCase{"written_after_a_stale_errno", &kShort, kUnlimited, EBADF, 0, 0, kShort.size()},
+    WriteCase{"short_text_fails_at_the_flush", &kShort, 0, 0, ENOSPC, ENOSPC, 0},
+    WriteCase{"short_text_fails_no_errno", &kShort, 0, 0, 0, EIO, 0},
+    WriteCase{"short_text_fails_stale_errno", &kShort, 0, EBADF, 0, EIO, 0},
+    WriteCase{"long_text_fails_in_fwrite", &kLong, 0, 0, EFBIG, EFBIG, 0},
+    WriteCase{"long_text_fails_no_errno", &kLong, 0, 0, 0, EIO, 0},
+    WriteCase{"long_text_fails_stale_errno", &kLong, 0, EBADF, 0, EIO, 0},
+    WriteCase{"long_text_fails_after_a_part", &kLong, 5000, 0, 0, EIO, 5000}),
     [](const testing::TestParamInfo<WriteCase>& tested) {
       return std::string(tested.param.name);
     });
