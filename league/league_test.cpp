@@ -76,7 +76,7 @@ void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchResultTest : public testing::TestWithParam<MatchCase> {};
 
-TEST_P(MatchResultTest, ChangesTheTallyAsExpectedAndNeverTheRegister) {
+TEST_P(MatchResultTest, ChangesOnlyTheTally) {
   const MatchCase& c = GetParam();
   League league("newLeague", c.teams, c.winsBefore);
   const Match& m = c.match;
@@ -106,17 +106,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest, testing::Values(
     MatchCase{"second_team_registered_nothing_changes",
               {{"second", kRegistered}}, SampleTally(), {"third", 2, "second", 1},
               SampleTally()},
-    MatchCase{"registered_winner_new_to_the_tally_no_entry_is_made",
+    MatchCase{"registered_winner_gets_no_new_entry",
               {{"sixth", kRegistered}}, {}, {"sixth", 2, "seventh", 1}, {}},
     MatchCase{"registered_loser_the_winner_gains_nothing",
               {{"seventh", kRegistered}}, {}, {"sixth", 2, "seventh", 1}, {}},
-    MatchCase{"a_register_key_in_another_case_does_not_count",
+    MatchCase{"a_key_in_another_case_is_not_registered",
               {{"Third", kRegistered}}, {{"third", 6}}, {"third", 2, "second", 1},
               {{"third", 7}}},
-    MatchCase{"names_differing_only_in_case_are_different_teams",
+    MatchCase{"names_differing_in_case_are_different",
               {}, {{"third", 6}}, {"THIRD", 2, "second", 1},
               {{"third", 6}, {"THIRD", 1}}},
-    MatchCase{"names_are_bytes_NUL_and_bytes_above_0x7F_are_ordinary",
+    MatchCase{"NUL_and_bytes_above_0x7F_are_ordinary",
               {}, {{"a\0b"s, 1}, {"a", 5}}, {"a\0b"s, 2, "\xE9t\xE9", 1},
               {{"a\0b"s, 2}, {"a", 5}}},
     MatchCase{"a_count_at_its_maximum_stays_there",

@@ -33,7 +33,7 @@ void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
 
 class RankingTest : public testing::TestWithParam<RankingCase> {};
 
-TEST_P(RankingTest, ListsTallyNamesFewestWinsFirst) {
+TEST_P(RankingTest, FewestWinsFirst) {
   const RankingCase& c = GetParam();
   const League league("newLeague", {}, c.wins);
   EXPECT_EQ(league.Ranking(), c.expected);
@@ -101,6 +101,25 @@ TEST(Ranking, DependsOnTheTallysContentsAloneNotOnInsertionOrder) {
       std::ranges::is_sorted(ranking, [&](const auto& a, const auto& b) {
         return std::pair(forwards.at(a), a) < std::pair(forwards.at(b), b);
       }));
+}
+
+// The ranking reads a name's first eight bytes as one number: a byte above
+// 0x7F must rank after ASCII in each of those positions and past them, among
+// names that share what stands before it.
+TEST(Ranking, BytesAbove0x7FRankAfterAsciiAtEveryPosition) {
+  for (std::size_t position = 0; position < 10; ++position) {
+    const std::string before(position, 'm');
+    Names expected = {before + '\x01', before + '\x7F', before + '\x80',
+                      before + '\xC3', before + '\xFF',
+                      std::string(position + 1, 'n')};
+    WinTally wins;
+    for (const std::string& name : expected) {
+      wins.emplace(name, 1);
+    }
+    std::ranges::sort(expected);  // std::string compares bytes as unsigned
+    EXPECT_EQ(League("cup", {}, wins).Ranking(), expected)
+        << "a byte above 0x7F at position " << position;
+  }
 }
 
 TEST(Ranking, ListsTallyNamesOnlyAndLeavesTheLeagueAsItWas) {
