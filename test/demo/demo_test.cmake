@@ -5,16 +5,18 @@
 #   WORK_DIR  folder for the captured output
 #   CHECK     "output" (the normal run), "write-errors" (POSIX only) or
 #             "writes" (Linux only, with STRACE the path of strace)
-cmake_minimum_required(VERSION 3.21)
+cmake_minimum_required(VERSION 3.25)
 
 set(write_error_pattern "^league-demo: cannot write to standard output: [^\n]+\n$")
 file(READ "${EXPECTED}" expected_hex HEX)
 file(READ "${EXPECTED}" expected_output)
 string(FIND "${expected_output}" "\n" first_line_end)
 math(EXPR first_line_length "${first_line_end} + 1")
-string(SUBSTRING "${expected_output}" 0 ${first_line_length} first_line)
+math(EXPR first_line_digits "2 * ${first_line_length}")
+string(SUBSTRING "${expected_hex}" 0 ${first_line_digits} first_line_hex)
 
-function(fail message)
+function(fail)
+  string(CONCAT message ${ARGV})
   message(SEND_ERROR "${message}")
 endfunction()
 
@@ -24,10 +26,61 @@ function(expect_equal what actual expected)
   endif()
 endfunction()
 
-# Runs the demo with the given arguments, standard output into a file, and
-# checks the file holds exactly the expected bytes, nothing went to standard
-# error and the exit status is 0.
-function(check_normal_run label)
+# Bytes (as hex) as text to read: printable ASCII as it is, any other byte
+# as \xHH, and each line feed as \n and a line break.
+function(readable out hex)
+  string(REGEX MATCHALL ".." bytes "${hex}")
+  set(text "")
+  foreach(byte IN LISTS bytes)
+    math(EXPR code "0x${byte}")
+    if(code EQUAL 10)
+      string(APPEND text "\\n\n    ")
+    elseif(code GREATER 31 AND code LESS 127 AND NOT code EQUAL 92)
+      string(ASCII ${code} char)
+      string(APPEND text "${char}")
+    else()
+      string(APPEND text "\\x${byte}")
+    endif()
+  endforeach()
+  string(REGEX REPLACE "\n    $" "" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Checks that `file` holds exactly the bytes `expected_hex`; if not, shows
+# both as text and where they first differ.
+function(expect_bytes what file expected_hex)
+  file(READ "${file}" actual_hex HEX)
+  if(actual_hex STREQUAL expected_hex)
+    return()
+  endif()
+  # Where they first differ. Each ends in "..", which no byte is, so that
+  # one that is shorter differs where it ends.
+  set(line 1)
+  set(column 1)
+  set(at 0)
+  while(TRUE)
+    string(SUBSTRING "${expected_hex}.." ${at} 2 want)
+    string(SUBSTRING "${actual_hex}.." ${at} 2 got)
+    if(NOT want STREQUAL got)
+      break()
+    elseif(want STREQUAL "0a")
+      math(EXPR line "${line} + 1")
+      set(column 1)
+    else()
+      math(EXPR column "${column} + 1")
+    endif()
+    math(EXPR at "${at} + 2")
+  endwhile()
+  readable(want "${expected_hex}")
+  readable(got "${actual_hex}")
+  fail("${what}: line ${line} differs from byte ${column} on\n"
+       "  expected:\n    ${want}\n  got:\n    ${got}")
+endfunction()
+
+# Runs the demo with the given arguments, standard output into
+# WORK_DIR/<label>.out, and checks that the file holds exactly the bytes
+# `expected_hex`, nothing went to standard error and the exit status is 0.
+function(check_normal_run label expected_hex)
   set(out_file "${WORK_DIR}/${label}.out")
   execute_process(COMMAND ${EMULATOR} "${DEMO}" ${ARGN}
                   OUTPUT_FILE "${out_file}"
@@ -35,8 +88,7 @@ function(check_normal_run label)
                   RESULT_VARIABLE status)
   expect_equal("${label}: exit status" "${status}" "0")
   expect_equal("${label}: standard error" "${err}" "")
-  file(READ "${out_file}" actual_hex HEX)
-  expect_equal("${label}: output bytes" "${actual_hex}" "${expected_hex}")
+  expect_bytes("${label}: output" "${out_file}" "${expected_hex}")
 endfunction()
 
 # Runs `command` and checks it fails with status 1 and one line on standard
@@ -53,10 +105,12 @@ endfunction()
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 if(CHECK STREQUAL "output")
-  check_normal_run(no-arguments)
-  check_normal_run(arguments --help "two words" "")
-  # Each run is independent: a second one must match the first to the byte.
-  check_normal_run(again)
+  check_normal_run(no-arguments "${expected_hex}")
+  # Arguments change nothing, and each run is independent: both write what
+  # the first run wrote, to the byte (so a wrong output is reported once).
+  file(READ "${WORK_DIR}/no-arguments.out" first_run_hex HEX)
+  check_normal_run(arguments "${first_run_hex}" --help "two words" "")
+  check_normal_run(again "${first_run_hex}")
 elseif(CHECK STREQUAL "write-errors")
   check_write_error("standard output on a full device"
                     sh -c "exec \"$0\" > /dev/full" "${DEMO}")
@@ -103,8 +157,7 @@ elseif(CHECK STREQUAL "writes")
   if(NOT err MATCHES ": File too large\n$")
     fail("second line fails: the message should name the reason, got [${err}]")
   endif()
-  file(READ "${out_file}" written)
-  expect_equal("second line fails: the file" "${written}" "${first_line}")
+  expect_bytes("second line fails: the file" "${out_file}" "${first_line_hex}")
 else()
   fail("unknown CHECK '${CHECK}'")
 endif()
