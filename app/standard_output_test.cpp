@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/types.h>
+// glibc declares fopencookie and ssize_t here; <cstdio> promises neither.
+#include <stdio.h>  // NOLINT(modernize-deprecated-headers)
 
 #include <cerrno>
 #include <cstddef>
@@ -61,8 +62,8 @@ const std::string kLong(std::size_t{1} << 17U, 'l');
 
 // An errno value as a person reads it: "5 (Input/output error)".
 std::string ErrorText(int error) {
-  return std::to_string(error) + " (" +
-         std::generic_category().message(error) + ")";
+  return std::to_string(error) + " (" + std::generic_category().message(error) +
+         ")";
 }
 
 struct WriteCase {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -91,6 +92,7 @@ TEST(TextForm, OneConstLeagueServesSeveralThreadsAtOnce) {
   constexpr std::size_t kThreads = 4;
   std::array<bool, kThreads> same{};
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (std::size_t t = 0; t < kThreads; ++t) {
     threads.emplace_back([&league, &same, &text, &ranking, &rankingText, t] {
       bool ok = true;

@@ -1,12 +1,19 @@
 #include "fuzz/model_check.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/text_form.h"
 #include "fuzz/reference_league.h"
+#include "league/league.h"
 
 namespace fuzz {
 namespace {

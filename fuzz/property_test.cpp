@@ -22,14 +22,13 @@ using league::Team;
 using league::TeamRegister;
 using league::WinTally;
 using Counts = std::numeric_limits<std::int64_t>;
-using namespace std::string_literals;
 
 // Few names, so the register, the tally and the matches keep meeting; some
 // differ only in case or in one byte, one is empty, one holds a NUL.
 // clang-format off
 const std::vector<std::string> kNames = {
     "", "a", "A", "b", "ab", "aB", "ac", "abc", "team", "Team", "tean",
-    "\xFF", "\xC3\xA9t\xC3\xA9", "a\0b"s};
+    "\xFF", "\xC3\xA9t\xC3\xA9", std::string("a\0b", 3)};
 // clang-format on
 
 class Generator {

@@ -1,8 +1,14 @@
 #include "fuzz/reference_league.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include "league/league.h"
 
 namespace league::reference {
 

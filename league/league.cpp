@@ -1,6 +1,9 @@
 #include "league/league.h"
 
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace league {

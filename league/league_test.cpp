@@ -7,7 +7,6 @@
 #include <limits>
 #include <ostream>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -16,7 +15,9 @@ using league::Team;
 using league::TeamRegister;
 using league::WinTally;
 using Counts = std::numeric_limits<std::int64_t>;
-using namespace std::string_literals;
+
+// A name with a NUL inside: an ordinary byte of it.
+const std::string kNulInside("a\0b", 3);
 
 WinTally SampleTally() {
   return {
@@ -117,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest, testing::Values(
               {}, {{"third", 6}}, {"THIRD", 2, "second", 1},
               {{"third", 6}, {"THIRD", 1}}},
     MatchCase{"NUL_and_bytes_above_0x7F_are_ordinary",
-              {}, {{"a\0b"s, 1}, {"a", 5}}, {"a\0b"s, 2, "\xE9t\xE9", 1},
-              {{"a\0b"s, 2}, {"a", 5}}},
+              {}, {{kNulInside, 1}, {"a", 5}}, {kNulInside, 2, "\xE9t\xE9", 1},
+              {{kNulInside, 2}, {"a", 5}}},
     MatchCase{"a_count_at_its_maximum_stays_there",
               {}, {{"third", Counts::max()}, {"second", 0}}, {"third", 2, "second", 1},
               {{"third", Counts::max()}, {"second", 0}}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -18,9 +19,10 @@ using league::TeamRegister;
 using league::WinTally;
 using Names = std::vector<std::string>;
 using Counts = std::numeric_limits<std::int64_t>;
-using namespace std::string_literals;
 
-// Seven bytes and a NUL: zero padding would make it look like "abcdefg".
+// A name with a NUL inside; and seven bytes and a NUL, which zero padding
+// would make look like "abcdefg".
+const std::string kNulInside("a\0b", 3);
 const std::string kPaddedLikeNul("abcdefg\0", 8);
 
 struct RankingCase {
@@ -69,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"\xC3\xA9", 1},
                      {"a\x7F", 1},
                      {"a\xFF", 1},
-                     {"a\0b"s, 1},
+                     {kNulInside, 1},
                      {kPaddedLikeNul, 1},
                      {"abcdefg", 1},
                      {"team-name-ab", 1},
                      {"team-name-a", 1},
                      {"team-name-\xC3\xA9", 1},
                      {"z", 0}},
-                    {"z", "", "B", "a", "a\0b"s, "ab", "abcdefg",
+                    {"z", "", "B", "a", kNulInside, "ab", "abcdefg",
                      kPaddedLikeNul, "a\x7F", "a\xFF", "b", "team-name-a",
                      "team-name-ab", "team-name-\xC3\xA9", "\xC3\xA9", "aa"}}),
     [](const testing::TestParamInfo<RankingCase>& tested) {
@@ -87,6 +89,7 @@ TEST(Ranking, DependsOnTheTallysContentsAloneNotOnInsertionOrder) {
   // Many names over few counts, inserted forwards and backwards into tables
   // of different bucket counts: the iteration orders differ, the ranking not.
   std::vector<std::pair<std::string, std::int64_t>> entries;
+  entries.reserve(2000);
   for (std::int64_t i = 0; i < 2000; ++i) {
     entries.emplace_back("team" + std::to_string(i * 7919 % 2000), i % 5);
   }
@@ -109,9 +112,9 @@ TEST(Ranking, DependsOnTheTallysContentsAloneNotOnInsertionOrder) {
 TEST(Ranking, BytesAbove0x7FRankAfterAsciiAtEveryPosition) {
   for (std::size_t position = 0; position < 10; ++position) {
     const std::string before(position, 'm');
-    Names expected = {before + '\x01', before + '\x7F', before + '\x80',
-                      before + '\xC3', before + '\xFF',
-                      std::string(position + 1, 'n')};
+    Names expected = {before + '\x01', before + '\x7F',
+                      before + '\x80', before + '\xC3',
+                      before + '\xFF', std::string(position + 1, 'n')};
     WinTally wins;
     for (const std::string& name : expected) {
       wins.emplace(name, 1);
