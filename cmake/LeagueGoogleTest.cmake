@@ -1,76 +1,65 @@
 # GoogleTest for the unit tests, and league_add_gtest() to make one of them.
 #
-# The installed package is used when it is found. Otherwise FetchContent
-# builds a pinned release from source. A local source tree stands in for the
-# download with CMake's own settings:
+# The installed package when there is one, else a pinned release built from
+# source. A local source tree stands in for the download with CMake's own
+# settings:
 #   -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=/usr/src/googletest
 #   -DFETCHCONTENT_FULLY_DISCONNECTED=ON
 # and -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON builds from source even where a
 # package is installed (it is built for the host's compiler and standard
 # library, which a cross build or a libc++ build cannot link).
+include(FetchContent)
+set(league_googletest_url
+    https://github.com/google/googletest/archive/refs/tags/v1.14.0.tar.gz)
+FetchContent_Declare(
+  googletest URL ${league_googletest_url}
+  URL_HASH SHA256=8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7
+  FIND_PACKAGE_ARGS NAMES GTest)
 
+# FetchContent retries a download that cannot reach its host for three
+# minutes, then names no way on. Where the download is the only way, one
+# byte of it tells at once whether it can work.
 find_package(GTest QUIET)
-if(NOT GTest_FOUND)
-  include(FetchContent)
-  if(POLICY CMP0135)
-    cmake_policy(SET CMP0135 NEW)  # extracted files get the time of extraction
+if(NOT GTest_FOUND AND NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
+   AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
+  file(DOWNLOAD ${league_googletest_url} RANGE_END 0 INACTIVITY_TIMEOUT 20
+       STATUS status)
+  if(NOT status MATCHES "^0;")
+    message(FATAL_ERROR
+      "The tests need GoogleTest, which is not installed and could not be "
+      "downloaded from ${league_googletest_url} (${status}). Either:\n"
+      "  - install it (Debian, Ubuntu: apt-get install libgtest-dev);\n"
+      "  - build it from a source tree you have:\n"
+      "    -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=/usr/src/googletest\n"
+      "  - or build without the tests: -DLEAGUE_BUILD_TESTS=OFF")
   endif()
-  set(league_googletest_url
-      https://github.com/google/googletest/archive/refs/tags/v1.14.0.tar.gz)
-  set(league_googletest_sha256
-      8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7)
-  # The archive is fetched here, once per build folder, rather than by
-  # FetchContent: its download retries for a minute and a half before it
-  # gives up, and then says nothing of what to do.
-  if(NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
-     AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
-    set(archive ${FETCHCONTENT_BASE_DIR}/googletest-1.14.0.tar.gz)
-    if(NOT EXISTS ${archive})
-      file(DOWNLOAD ${league_googletest_url} ${archive}.part
-           INACTIVITY_TIMEOUT 20 STATUS status)
-      list(GET status 0 code)
-      if(NOT code EQUAL 0)
-        file(REMOVE ${archive}.part)
-        list(GET status 1 reason)
-        message(FATAL_ERROR
-          "The tests need GoogleTest, which is not installed and could not be "
-          "downloaded from ${league_googletest_url} (${reason}). Either:\n"
-          "  - install it (Debian, Ubuntu: apt-get install libgtest-dev);\n"
-          "  - build it from a source tree you have:\n"
-          "    -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=/usr/src/googletest\n"
-          "  - or build without the tests: -DLEAGUE_BUILD_TESTS=OFF")
-      endif()
-      file(RENAME ${archive}.part ${archive})
-    endif()
-    set(league_googletest_url ${archive})
-  endif()
-  FetchContent_Declare(googletest URL ${league_googletest_url}
-                       URL_HASH SHA256=${league_googletest_sha256})
-  # In a function, so that these settings stay in its scope: GoogleTest is
-  # always a static library here, whatever BUILD_SHARED_LIBS says (only
-  # libleague is meant to be shared), it links the shared C runtime, as its
-  # own instructions advise for MSVC, so a Visual Studio build has one, and
-  # clang-tidy leaves its sources alone.
-  function(league_fetch_googletest)
-    set(BUILD_SHARED_LIBS OFF)
-    set(CMAKE_CXX_CLANG_TIDY "")
-    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-    FetchContent_MakeAvailable(googletest)
-  endfunction()
-  league_fetch_googletest()
 endif()
+
+# In a function, so that these settings stay in its scope: GoogleTest is
+# always a static library here, whatever BUILD_SHARED_LIBS says (only
+# libleague is meant to be shared), it links the shared C runtime, as its
+# own instructions advise for MSVC, so a Visual Studio build has one, and
+# clang-tidy leaves its sources alone.
+function(league_fetch_googletest)
+  set(BUILD_SHARED_LIBS OFF)
+  set(CMAKE_CXX_CLANG_TIDY "")
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  FetchContent_MakeAvailable(googletest)
+endfunction()
+league_fetch_googletest()
 
 include(GoogleTest)
 
 # Makes `target` a GoogleTest program of this project and registers each of
 # its tests with CTest, labelled `label` (the kind of test: unit, property).
+# A parameterised test is named by its case alone, not by its value again.
 # Discovery runs the program, under wine for a Windows build, whose first
 # start can take a while.
 function(league_add_gtest target label)
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
   league_target(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${label})
 endfunction()

@@ -1,12 +1,8 @@
-# league_target(<target> [SHARED_RUNTIME]): builds a program or library of
-# this project as all of ours are built. Applied target by target, so that a
-# project that takes the library in gets none of it.
-#
-# SHARED_RUNTIME: the program links a shared library of C++ that is not ours
-# (Google Benchmark), so it keeps the shared C++ runtime.
+# league_target(<target>): builds a program or library of this project as all
+# of ours are built. Applied target by target, so that a project that takes
+# the library in gets none of it.
 
 function(league_target target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SHARED_RUNTIME" "" "")
   get_target_property(type ${target} TYPE)
 
   # Standard C++20 without compiler extensions, whatever a target asks of its
@@ -30,44 +26,15 @@ function(league_target target)
       PRIVATE
         "$<$<NOT:$<CONFIG:Debug>>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>")
   endif()
-  # Nor does the time of its link reach a Windows image.
+
   if(MINGW)
+    # Nor does the time of its link reach a Windows image.
     target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
-  endif()
-  # Clang writes DWARF 5 by default, in forms that valgrind before 3.20 cannot
-  # read (it gives up on the whole program). DWARF 4 serves valgrind and every
-  # debugger; the flag sets the version only and turns no debug information on.
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang"
-     AND CMAKE_CXX_COMPILER_FRONTEND_VARIANT STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -fdebug-default-version=4)
-  endif()
-  # A fuzzing build instruments all of its code, so that the fuzzer sees the
-  # coverage of the library it drives and the sanitizers check it.
-  if(LEAGUE_FUZZ)
-    target_compile_options(
-      ${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
-                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  endif()
-
-  # The compiler's runtime linked in. On MinGW this is what lets a .exe (and
-  # libleague.dll) start on a Windows machine that has none of MinGW's DLLs.
-  # With GCC elsewhere it spares the dynamic loader the shared C++ runtime at
-  # a program's start; but not beside a shared library that loads the shared
-  # runtime anyway (a shared libleague, or what SHARED_RUNTIME says the
-  # program links): a second, static copy would split it in two.
-  if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY)$" AND NOT arg_SHARED_RUNTIME)
-    if(MINGW)
+    # The compiler's runtime linked in: what lets a .exe (and libleague.dll)
+    # start on a Windows machine that has none of MinGW's DLLs.
+    if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY)$")
       target_link_options(${target} PRIVATE -static)
-    elseif(LEAGUE_STATIC_RUNTIME AND NOT BUILD_SHARED_LIBS
-           AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
     endif()
-  endif()
-
-  # Every program of ours, for the coverage report to read.
-  if(type STREQUAL "EXECUTABLE")
-    set_property(GLOBAL APPEND PROPERTY LEAGUE_PROGRAMS ${target})
   endif()
 
   # Windows finds a program's DLLs beside it: the DLLs of this project that

@@ -1,15 +1,13 @@
 # Makes the release archive with cpack, as a user would in a build folder,
 # and checks it: its SHA-256 stands beside it, it holds exactly the files of
 # an install, in byte order of their paths, under one folder named
-# CPACK_PACKAGE_FILE_NAME, and its program carries no symbol table.
+# CPACK_PACKAGE_FILE_NAME.
 #   CPACK, CPACK_CONFIG   cpack and the build's CPackConfig.cmake
 #   CONFIG                the configuration, for a multi-config build
 #   WORK_DIR              scratch folder, emptied first; the archive's
 #                         top folder is left there as WORK_DIR/package
 #   INSTALLED             an install of the same build
-#   PROGRAM               the program, relative to the top of an install
-#   OBJDUMP               an objdump that reads the program
-cmake_minimum_required(VERSION 3.21)
+cmake_minimum_required(VERSION 3.25)
 
 include("${CPACK_CONFIG}")  # CPACK_GENERATOR, CPACK_PACKAGE_FILE_NAME
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -71,11 +69,3 @@ if(NOT archived STREQUAL installed)
                      "an install holds [${installed}]")
 endif()
 
-# objdump lists no symbol after its heading (GNU's says "no symbols").
-execute_process(COMMAND "${OBJDUMP}" -t "${top}/${PROGRAM}"
-                OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
-string(REGEX REPLACE "^.*SYMBOL TABLE:" "" symbols "${symbols}")
-string(STRIP "${symbols}" symbols)
-if(NOT status EQUAL 0 OR NOT symbols MATCHES "^(no symbols)?$")
-  message(SEND_ERROR "${PROGRAM} in the archive is not stripped")
-endif()

@@ -7,16 +7,15 @@
 #   CXX_FLAGS              flags the build used (a sanitized library needs them)
 #   SOURCE                 the program's source
 #   WORK_DIR               scratch folder, emptied first
-cmake_minimum_required(VERSION 3.21)
-
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/LeagueRun.cmake)
+cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 
 set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
-run("${PKG_CONFIG}" --cflags --libs league)
-string(STRIP "${run_output}" flags)
+execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs league
+                OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
 message(STATUS "pkg-config --cflags --libs league: ${flags}")
 separate_arguments(flags UNIX_COMMAND "${flags}")
 separate_arguments(cxx_flags UNIX_COMMAND "${CXX_FLAGS}")
@@ -28,12 +27,15 @@ execute_process(COMMAND "${CXX_COMPILER}" --version OUTPUT_VARIABLE version)
 if(version MATCHES "clang")
   list(APPEND warnings -Wc++20-extensions)
 endif()
-run("${CXX_COMPILER}" -std=c++17 ${warnings} ${cxx_flags} "${SOURCE}" ${flags}
-    -o "${WORK_DIR}/uses_league")
+execute_process(
+  COMMAND "${CXX_COMPILER}" -std=c++17 ${warnings} ${cxx_flags} "${SOURCE}"
+          ${flags} -o "${WORK_DIR}/uses_league"
+  COMMAND_ERROR_IS_FATAL ANY)
 
 # A shared libleague outside the system's paths is found through this.
 set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${LIBDIR}:$ENV{LD_LIBRARY_PATH}")
-run("${WORK_DIR}/uses_league")
-if(NOT run_output STREQUAL "Lions Bears\n")
-  message(FATAL_ERROR "the outside program wrote [${run_output}]")
+execute_process(COMMAND "${WORK_DIR}/uses_league" OUTPUT_VARIABLE output
+                COMMAND_ERROR_IS_FATAL ANY)
+if(NOT output STREQUAL "Lions Bears\n")
+  message(FATAL_ERROR "the outside program wrote [${output}]")
 endif()

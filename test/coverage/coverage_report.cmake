@@ -1,83 +1,58 @@
-# Reports what the last test run reached of the product's sources, and fails
-# unless it reached all of it.
+# Reports what the last test run reached of the product (league/ and app/,
+# their tests left out), and fails unless it reached every region, function,
+# line, branch and MC/DC condition.
 #   PROFDATA, COV  llvm-profdata and llvm-cov of the compiler's version
-#   PROFILE_DIR    the raw profiles of the test run (*.profraw), merged and
-#                  then removed, so that the next run starts afresh
-#   REPORT_DIR     where the merged profile and the HTML report go
-#   PROGRAMS       every program of the build (a list)
-#   SOURCES        the product's sources (a list)
-cmake_minimum_required(VERSION 3.21)
+#   BUILD_DIR      the coverage build: the test run's raw profiles in
+#                  profiles/, its programs in bin/; the report goes into
+#                  coverage/
+#   SOURCE_DIR     the source tree
+cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/LeagueRun.cmake)
-
-file(GLOB raw "${PROFILE_DIR}/*.profraw")
-if(NOT raw)
-  message(FATAL_ERROR
-    "no profiles in ${PROFILE_DIR}: run the tests of this build first, "
-    "each writing its profile there (ctest --preset coverage sets "
-    "LLVM_PROFILE_FILE=${PROFILE_DIR}/%p-%m.profraw)")
+# A test run's raw profiles are merged once and then removed, so that the
+# next run starts afresh; the report can be made again from the merge.
+set(merged "${BUILD_DIR}/coverage/tests.profdata")
+file(GLOB raw "${BUILD_DIR}/profiles/*.profraw")
+if(raw)
+  file(MAKE_DIRECTORY "${BUILD_DIR}/coverage")
+  execute_process(COMMAND "${PROFDATA}" merge -sparse -o "${merged}" ${raw}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE ${raw})
+elseif(NOT EXISTS "${merged}")
+  message(FATAL_ERROR "no profiles in ${BUILD_DIR}/profiles: run the tests "
+                      "first (cmake --workflow --preset coverage does both)")
 endif()
-set(merged "${REPORT_DIR}/tests.profdata")
-file(MAKE_DIRECTORY "${REPORT_DIR}")
-run("${PROFDATA}" merge -sparse -o "${merged}" ${raw})
-file(REMOVE ${raw})
 
-# Every program that exists; a build may leave some out.
-set(objects "")
-foreach(program IN LISTS PROGRAMS)
-  if(EXISTS "${program}")
-    list(APPEND objects -object "${program}")
-  endif()
-endforeach()
-list(POP_FRONT objects)  # the first program is named without -object
-set(cov_args -instr-profile "${merged}" ${objects})
+file(GLOB programs "${BUILD_DIR}/bin/*")
+list(TRANSFORM programs PREPEND "-object=")
+set(cov_args "-instr-profile=${merged}" ${programs}
+             "-ignore-filename-regex=_test\\.cpp$"
+             -sources "${SOURCE_DIR}/league" "${SOURCE_DIR}/app")
+set(listing -show-branches=count -show-mcdc -show-line-counts-or-regions)
 
-run("${COV}" show ${cov_args} -format=html "-output-dir=${REPORT_DIR}/html"
-    -show-branches=count -show-mcdc -show-line-counts-or-regions ${SOURCES})
-run("${COV}" report ${cov_args} -show-region-summary -show-branch-summary
-    -show-mcdc-summary ${SOURCES})
-message("${run_output}")
-message("HTML report: ${REPORT_DIR}/html/index.html")
+execute_process(COMMAND "${COV}" show ${cov_args} ${listing} -format=html
+                        "-output-dir=${BUILD_DIR}/coverage/html"
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${COV}" report ${cov_args} -show-region-summary
+                        -show-branch-summary -show-mcdc-summary
+                OUTPUT_VARIABLE report COMMAND_ERROR_IS_FATAL ANY)
+message("${report}HTML report: ${BUILD_DIR}/coverage/html/index.html")
 
-# The totals, and each file's, from the summary in JSON.
-run("${COV}" export ${cov_args} -summary-only ${SOURCES})
-set(json "${run_output}")
-set(kinds regions functions lines branches mcdc)
-set(short "")
-foreach(kind IN LISTS kinds)
-  string(JSON count GET "${json}" data 0 totals ${kind} count)
-  string(JSON covered GET "${json}" data 0 totals ${kind} covered)
-  if(NOT covered EQUAL count)
-    list(APPEND short "${kind}: ${covered} of ${count}")
-  endif()
-endforeach()
-if(NOT short)
+# Every percentage on the TOTAL line must be 100 ("-" where there is
+# nothing to count).
+string(REGEX MATCH "\nTOTAL[^\n]*" total "${report}")
+string(REGEX MATCHALL "[0-9.]+%" short "${total}")
+list(REMOVE_ITEM short "100.00%")
+if(total AND NOT short)
   message("Every region, function, line, branch and MC/DC condition of the "
           "product was reached.")
   return()
 endif()
 
-# What was not reached, file by file: llvm-cov's listing of each file that
-# falls short, where a count of 0 marks a line, ^0 a region, and branches
-# and MC/DC conditions are listed under their line.
-string(JSON files LENGTH "${json}" data 0 files)
-math(EXPR last "${files} - 1")
-set(incomplete "")
-foreach(index RANGE ${last})
-  string(JSON file GET "${json}" data 0 files ${index} filename)
-  foreach(kind IN LISTS kinds)
-    string(JSON count GET "${json}" data 0 files ${index} summary ${kind}
-           count)
-    string(JSON covered GET "${json}" data 0 files ${index} summary ${kind}
-           covered)
-    if(NOT covered EQUAL count)
-      list(APPEND incomplete "${file}")
-      break()
-    endif()
-  endforeach()
-endforeach()
-run("${COV}" show ${cov_args} -show-branches=count -show-mcdc
-    -show-line-counts-or-regions ${incomplete})
-message("${run_output}")
-list(JOIN short "; " short)
-message(FATAL_ERROR "the tests leave part of the product unreached: ${short}")
+# Each function that falls short, as llvm-cov lists it: a line count of 0
+# marks a line no test ran, ^0 a region, and branches and MC/DC conditions
+# stand under their line. A condition that falls short in a function whose
+# every line and region ran stands in the table above and the HTML report.
+execute_process(COMMAND "${COV}" show ${cov_args} ${listing}
+                        -region-coverage-lt=100 -line-coverage-lt=100
+                COMMAND_ERROR_IS_FATAL ANY)
+message(FATAL_ERROR "the tests leave part of the product unreached")
