@@ -17,7 +17,7 @@ using league::WinTally;
 using Counts = std::numeric_limits<std::int64_t>;
 
 // A name with a NUL inside: an ordinary byte of it.
-const std::string kNulInside("a\0b", 3);
+const std::string kNameWithNul("a\0b", 3);
 
 WinTally SampleTally() {
   return {
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest, testing::Values(
               {}, {{"third", 6}}, {"THIRD", 2, "second", 1},
               {{"third", 6}, {"THIRD", 1}}},
     MatchCase{"NUL_and_bytes_above_0x7F_are_ordinary",
-              {}, {{kNulInside, 1}, {"a", 5}}, {kNulInside, 2, "\xE9t\xE9", 1},
-              {{kNulInside, 2}, {"a", 5}}},
+              {}, {{kNameWithNul, 1}, {"a", 5}}, {kNameWithNul, 2, "\xE9t\xE9", 1},
+              {{kNameWithNul, 2}, {"a", 5}}},
     MatchCase{"a_count_at_its_maximum_stays_there",
               {}, {{"third", Counts::max()}, {"second", 0}}, {"third", 2, "second", 1},
               {{"third", Counts::max()}, {"second", 0}}},
