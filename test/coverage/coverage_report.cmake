@@ -19,7 +19,7 @@ if(raw)
   file(REMOVE ${raw})
 elseif(NOT EXISTS "${merged}")
   message(FATAL_ERROR "no profiles in ${BUILD_DIR}/profiles: run the tests "
-                      "first (cmake --workflow --preset coverage does both)")
+                      "first (cmake --workflow --preset clang does both)")
 endif()
 
 file(GLOB programs "${BUILD_DIR}/bin/*")
