@@ -3,7 +3,7 @@
 # The installed package when there is one, else a pinned release built from
 # source. A local source tree stands in for the download with CMake's own
 # settings:
-#   -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=/usr/src/googletest
+#   -DFETCHCONTENT_SOURCE_DIR_GTEST=/usr/src/googletest
 #   -DFETCHCONTENT_FULLY_DISCONNECTED=ON
 # and -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON builds from source even where a
 # package is installed (it is built for the host's compiler and standard
@@ -12,26 +12,28 @@ include(FetchContent)
 set(league_googletest_url
     https://github.com/google/googletest/archive/refs/tags/v1.14.0.tar.gz)
 FetchContent_Declare(
-  googletest URL ${league_googletest_url}
+  GTest URL ${league_googletest_url}
   URL_HASH SHA256=8ad598c73ad796e0d8280b082cebd82a630d73e73cd3c70057938a6501bba5d7
-  FIND_PACKAGE_ARGS NAMES GTest)
+  FIND_PACKAGE_ARGS)
 
-# FetchContent retries a download that cannot reach its host for three
-# minutes, then names no way on. Where the download is the only way, one
-# byte of it tells at once whether it can work.
-find_package(GTest QUIET)
-if(NOT GTest_FOUND AND NOT FETCHCONTENT_SOURCE_DIR_GOOGLETEST
-   AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
-  file(DOWNLOAD ${league_googletest_url} RANGE_END 0 INACTIVITY_TIMEOUT 20
-       STATUS status)
-  if(NOT status MATCHES "^0;")
-    message(FATAL_ERROR
-      "The tests need GoogleTest, which is not installed and could not be "
-      "downloaded from ${league_googletest_url} (${status}). Either:\n"
-      "  - install it (Debian, Ubuntu: apt-get install libgtest-dev);\n"
-      "  - build it from a source tree you have:\n"
-      "    -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=/usr/src/googletest\n"
-      "  - or build without the tests: -DLEAGUE_BUILD_TESTS=OFF")
+# FetchContent retries a download that cannot reach its host for a minute
+# and a half, then names no way on. Where the download is the only way left
+# (find_package, which FetchContent tries first, finds nothing), one byte of
+# it tells at once whether it can work.
+if(NOT FETCHCONTENT_SOURCE_DIR_GTEST AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
+  find_package(GTest QUIET)
+  if(NOT GTest_FOUND)
+    file(DOWNLOAD ${league_googletest_url} RANGE_END 0 INACTIVITY_TIMEOUT 20
+         STATUS status)
+    if(NOT status MATCHES "^0;")
+      message(FATAL_ERROR
+        "The tests need GoogleTest, which is not installed and could not be "
+        "downloaded from ${league_googletest_url} (${status}). Either:\n"
+        "  - install it (Debian, Ubuntu: apt-get install libgtest-dev);\n"
+        "  - build it from a source tree you have:\n"
+        "    -DFETCHCONTENT_SOURCE_DIR_GTEST=/usr/src/googletest\n"
+        "  - or build without the tests: -DLEAGUE_BUILD_TESTS=OFF")
+    endif()
   endif()
 endif()
 
@@ -46,7 +48,7 @@ function(league_fetch_googletest)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-  FetchContent_MakeAvailable(googletest)
+  FetchContent_MakeAvailable(GTest)
 endfunction()
 league_fetch_googletest()
 
