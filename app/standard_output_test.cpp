@@ -74,9 +74,10 @@ struct WriteCase {
   int errorSet;
   int result;
   std::size_t bytesArrived;
-};
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+  // GoogleTest prints a case by its name.
+  friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class WriteAndFlushTest : public testing::TestWithParam<WriteCase> {};
 

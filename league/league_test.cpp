@@ -71,9 +71,10 @@ struct MatchCase {
   WinTally winsBefore;
   Match match;
   WinTally winsAfter;
-};
 
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+  // GoogleTest prints a case by its name.
+  friend void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class MatchResultTest : public testing::TestWithParam<MatchCase> {};
 

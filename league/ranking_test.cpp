@@ -29,9 +29,10 @@ struct RankingCase {
   const char* name;  // the case's name in the test list
   WinTally wins;
   Names expected;
-};
 
-void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
+  // GoogleTest prints a case by its name.
+  friend void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
+};
 
 class RankingTest : public testing::TestWithParam<RankingCase> {};
 
