@@ -86,29 +86,36 @@ TEST(TextForm, OneConstLeagueServesSeveralThreadsAtOnce) {
   }
   const League league("cup", {{"Lions", Team{"Lions", {"Ann"}}}}, wins);
   const std::string text = ToText(league);
-  const Names ranking = league.Ranking();
-  const std::string rankingText = ToText(ranking);
+  const std::string rankingText = ToText(league.Ranking());
 
+  // What each thread saw: the first answer that differs, else the last.
+  struct Seen {
+    std::string text;
+    std::string rankingText;
+  };
   constexpr std::size_t kThreads = 4;
-  std::array<bool, kThreads> same{};
+  std::array<Seen, kThreads> seen{};
   std::vector<std::thread> threads;
   threads.reserve(kThreads);
   for (std::size_t t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&league, &same, &text, &ranking, &rankingText, t] {
-      bool ok = true;
+    threads.emplace_back([&league, &seen, &text, &rankingText, t] {
+      Seen& mine = seen.at(t);
       for (int round = 0; round < 50; ++round) {
-        const Names again = league.Ranking();
-        ok = ok && again == ranking && ToText(again) == rankingText &&
-             ToText(league) == text;
+        mine = {ToText(league), ToText(league.Ranking())};
+        if (mine.text != text || mine.rankingText != rankingText) {
+          break;
+        }
       }
-      same.at(t) = ok;
     });
   }
   for (std::thread& thread : threads) {
     thread.join();
   }
   for (std::size_t t = 0; t < kThreads; ++t) {
-    EXPECT_TRUE(same.at(t)) << "thread " << t;
+    EXPECT_EQ(seen.at(t).text, text)
+        << "the league's text form in thread " << t;
+    EXPECT_EQ(seen.at(t).rankingText, rankingText)
+        << "the ranking's text form in thread " << t;
   }
 }
 

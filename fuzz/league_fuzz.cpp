@@ -1,6 +1,6 @@
 // The libFuzzer entry point: each input is a program for the model check
 // (model_check.h). A broken rule aborts the run, so that libFuzzer keeps the
-// input; the replay of the seeds stops on it the same way.
+// input.
 
 #include <cstddef>
 #include <cstdint>

@@ -99,7 +99,9 @@ TEST(ModelLaws, HoldOnSeededLeagues) {
       program.Ranking();
     }
     const std::string broken = fuzz::CheckProgram(program.Bytes());
-    ASSERT_TRUE(broken.empty()) << "seed " << seed << "\n" << broken;
+    if (!broken.empty()) {
+      FAIL() << "seed " << seed << "\n" << broken;
+    }
   }
 }
 

@@ -1,7 +1,7 @@
-// Runs the fuzzer's body on each file named on the command line, once, in
-// order: the seed corpus replayed as an ordinary test, by any compiler and
-// without libFuzzer. An input that breaks a rule aborts the run, as it does
-// under the fuzzer.
+// Runs the model check on each file named on the command line, once, in
+// order: the fuzzer's seed corpus replayed as an ordinary test, by any
+// compiler and without libFuzzer. Each input that breaks a rule is named
+// with the rule; the run then fails, having replayed every file.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
-                                      std::size_t size);
+#include "fuzz/model_check.h"
 
 namespace {
 
@@ -34,6 +33,7 @@ int main(int argc, char** argv) {
     Say("usage: league_fuzz_replay FILE...");
     return EXIT_FAILURE;
   }
+  int failures = 0;
   for (const char* path : paths) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -42,9 +42,13 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::uint8_t> input(std::istreambuf_iterator<char>(file),
                                           {});
-    Say(std::string("replaying ") + path + " (" + std::to_string(input.size()) +
-        " bytes)");
-    LLVMFuzzerTestOneInput(input.data(), input.size());
+    const std::string broken = fuzz::CheckProgram(input);
+    if (!broken.empty()) {
+      Say(std::string(path) + ": " + broken);
+      ++failures;
+    }
   }
-  return EXIT_SUCCESS;
+  Say(std::to_string(paths.size() - static_cast<std::size_t>(failures)) +
+      " of " + std::to_string(paths.size()) + " inputs hold every rule");
+  return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

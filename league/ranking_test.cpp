@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,25 @@ struct RankingCase {
   // GoogleTest prints a case by its name.
   friend void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
 };
+
+// Where the ranking `got` first parts from `expected`, each name with its
+// count, as a person reads it; "" when the two are the same. (GoogleTest
+// shows only the first 32 names of a list.)
+std::string FirstDifference(const Names& got, const Names& expected,
+                            const WinTally& wins) {
+  const auto [gotAt, expectedAt] = std::ranges::mismatch(got, expected);
+  if (gotAt == got.end() && expectedAt == expected.end()) {
+    return "";
+  }
+  const auto describe = [&wins](const Names& names, auto at) {
+    return at == names.end()
+               ? std::string("the end of the list")
+               : *at + " (" + std::to_string(wins.at(*at)) + " wins)";
+  };
+  return "from position " + std::to_string(gotAt - got.begin()) +
+         " on: expected " + describe(expected, expectedAt) + ", got " +
+         describe(got, gotAt);
+}
 
 class RankingTest : public testing::TestWithParam<RankingCase> {};
 
@@ -97,14 +118,23 @@ TEST(Ranking, DependsOnTheTallysContentsAloneNotOnInsertionOrder) {
   WinTally forwards(entries.begin(), entries.end());
   WinTally backwards(entries.rbegin(), entries.rend(), 7);
   ASSERT_EQ(forwards, backwards);
-  ASSERT_FALSE(std::ranges::equal(forwards, backwards));
+  ASSERT_FALSE(std::ranges::equal(forwards, backwards))
+      << "both tables iterate in one order, so the test would prove nothing";
 
-  const Names ranking = League("f", {}, forwards).Ranking();
-  EXPECT_EQ(League("b", {}, backwards).Ranking(), ranking);
-  EXPECT_TRUE(
-      std::ranges::is_sorted(ranking, [&](const auto& a, const auto& b) {
-        return std::pair(forwards.at(a), a) < std::pair(forwards.at(b), b);
-      }));
+  std::ranges::sort(entries, std::less<>(), [](const auto& entry) {
+    return std::tie(entry.second, entry.first);
+  });
+  Names expected;
+  expected.reserve(entries.size());
+  for (const auto& entry : entries) {
+    expected.push_back(entry.first);
+  }
+  EXPECT_EQ(
+      FirstDifference(League("f", {}, forwards).Ranking(), expected, forwards),
+      "");
+  EXPECT_EQ(
+      FirstDifference(League("b", {}, backwards).Ranking(), expected, forwards),
+      "");
 }
 
 // The ranking reads a name's first eight bytes as one number: a byte above
