@@ -15,9 +15,12 @@ math(EXPR first_line_length "${first_line_end} + 1")
 math(EXPR first_line_digits "2 * ${first_line_length}")
 string(SUBSTRING "${expected_hex}" 0 ${first_line_digits} first_line_hex)
 
+# Shows a failure as plain text; the script fails at its end, once, so that
+# CMake's own error report does not bury what went wrong.
 function(fail)
   string(CONCAT message ${ARGV})
-  message(SEND_ERROR "${message}")
+  message(NOTICE "${message}")
+  set_property(GLOBAL APPEND PROPERTY failures "${message}")
 endfunction()
 
 function(expect_equal what actual expected)
@@ -160,4 +163,9 @@ elseif(CHECK STREQUAL "writes")
   expect_bytes("second line fails: the file" "${out_file}" "${first_line_hex}")
 else()
   fail("unknown CHECK '${CHECK}'")
+endif()
+
+get_property(failures GLOBAL PROPERTY failures)
+if(failures)
+  message(FATAL_ERROR "league-demo: the check '${CHECK}' failed (above)")
 endif()
