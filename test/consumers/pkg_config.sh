@@ -1,0 +1,34 @@
+#!/bin/sh
+# Builds the outside program (main.cpp, as app.cpp) with the README's
+# pkg-config commands, as they stand but for the install's prefix, and runs
+# it: it must write "Lions Bears" and a line feed.
+#   pkg_config.sh README PREFIX WORK_DIR CXX FLAGS
+# `c++` in those commands is CXX with FLAGS (this build's: a sanitized
+# library needs its runtime in the program too), every pedantic warning an
+# error.
+set -eu
+readme=$1 prefix=$2 work=$3 cxx=$4 flags=$5
+rm -rf "$work"
+mkdir -p "$work/bin"
+cp "$(dirname "$0")/main.cpp" "$work/app.cpp"
+printf '#!/bin/sh\nexec %s %s -Wall -Wextra -Wpedantic -Werror "$@"\n' \
+  "$cxx" "$flags" >"$work/bin/c++"
+chmod +x "$work/bin/c++"
+cd "$work"
+
+# A caller's own language standard must stand, and the header must be the
+# caller's own, not a system header, whose warnings a compiler silences.
+cflags=$(PKG_CONFIG_PATH=$prefix/lib/pkgconfig pkg-config --cflags league)
+case $cflags in *-std=* | *-isystem*)
+  echo "league.pc names a language standard or a system header: $cflags" >&2
+  exit 1
+esac
+
+# The shell block after the README's marker line.
+commands=$(awk '/^<!-- a test runs/ { marked = 1 }
+                marked && /^```/ { if (block) exit; block = 1; next }
+                block' "$readme")
+PATH=$work/bin:$PATH sh -exc "$(echo "$commands" | sed "s|/opt/league|$prefix|g")"
+printf 'Lions Bears\n' >expected.txt
+LD_LIBRARY_PATH=$prefix/lib ./app >got.txt
+diff -u expected.txt got.txt
