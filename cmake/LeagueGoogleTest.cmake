@@ -1,13 +1,7 @@
-# GoogleTest for the unit tests, and league_add_gtest() to make one of them.
-#
-# The installed package when there is one, else a pinned release built from
-# source. A local source tree stands in for the download with CMake's own
-# settings:
-#   -DFETCHCONTENT_SOURCE_DIR_GTEST=/usr/src/googletest
-#   -DFETCHCONTENT_FULLY_DISCONNECTED=ON
-# and -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON builds from source even where a
-# package is installed (it is built for the host's compiler and standard
-# library, which a cross build or a libc++ build cannot link).
+# GoogleTest for the unit tests, and league_add_gtest() to make one of them:
+# the installed package when there is one, else a pinned release built from
+# source, or a local source tree (FETCHCONTENT_SOURCE_DIR_GTEST), as the
+# README says.
 include(FetchContent)
 set(league_googletest_url
     https://github.com/google/googletest/archive/refs/tags/v1.14.0.tar.gz)

@@ -3,8 +3,8 @@
 # line, branch and MC/DC condition.
 #   PROFDATA, COV  llvm-profdata and llvm-cov of the compiler's version
 #   BUILD_DIR      the coverage build: the test run's raw profiles in
-#                  profiles/, its programs in bin/; the report goes into
-#                  coverage/
+#                  profiles/; the report goes into coverage/
+#   PROGRAMS_DIR   where every program of the build lands
 #   SOURCE_DIR     the source tree
 cmake_minimum_required(VERSION 3.25)
 
@@ -22,7 +22,7 @@ elseif(NOT EXISTS "${merged}")
                       "first (cmake --workflow --preset clang does both)")
 endif()
 
-file(GLOB programs "${BUILD_DIR}/bin/*")
+file(GLOB programs "${PROGRAMS_DIR}/*")
 list(TRANSFORM programs PREPEND "-object=")
 set(cov_args "-instr-profile=${merged}" ${programs}
              "-ignore-filename-regex=_test\\.cpp$"
