@@ -1,9 +1,8 @@
 # Run by cpack after it has made each archive (CPACK_POST_BUILD_SCRIPTS):
-# makes the archive again from the same files, their paths in byte order.
-# cpack enters them in the order the file system lists a folder, which
-# differs from one machine to another. Only files are entered: a folder's
-# entry would carry the builder's umask. cpack then copies the archive to its
-# place and writes its checksum. (LeagueCPackConfig.cmake has set the time.)
+# makes it again from the same files in byte order of their paths, since
+# cpack enters them in the order the file system lists a folder. Files only:
+# a folder's entry would carry the builder's umask. cpack then copies the
+# archive to its place and writes its checksum.
 
 # The files, by their path in the archive: under the package's folder.
 get_filename_component(top "${CPACK_TEMPORARY_DIRECTORY}" DIRECTORY)

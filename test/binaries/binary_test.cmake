@@ -1,16 +1,12 @@
-# Checks what a built file exports, imports or carries.
-#   CHECK     "exports": a shared libleague (FILE) exports the league's API
-#             and nothing else: no instantiation of a standard-library
-#             template, nothing outside the namespace league (NM, an nm that
-#             reads it); and its soname is SONAME (OBJDUMP reads it);
-#             "imports": a Windows program or DLL (FILE) imports system DLLs
-#             only, besides this project's own (OWN_DLLS, their file names),
-#             so it starts on a Windows machine with nothing else installed
-#             (OBJDUMP, an objdump that reads PE files);
-#             "version": the version resource of a Windows program (FILE),
-#             as windres (WINDRES) reads it back: the fixed file and product
-#             versions (VERSION, major.minor.patch), and the version, product
-#             name and description strings.
+# Checks what a built file (FILE) exports, imports or carries, as CHECK says:
+#   exports  a shared libleague exports the league's API and nothing else
+#            (NM reads it), and its soname is SONAME (OBJDUMP reads it);
+#   imports  a Windows program or DLL imports system DLLs only, besides this
+#            project's own (OWN_DLLS), so it starts on a Windows machine with
+#            nothing else installed (OBJDUMP, one that reads PE files);
+#   version  windres (WINDRES) reads back a Windows program's version
+#            resource: the file and product versions (VERSION, x.y.z), the
+#            product name and the description.
 cmake_minimum_required(VERSION 3.25)
 
 # Runs a tool on FILE and returns what it prints in `out`.
