@@ -238,6 +238,8 @@ void ProgramWriter::MatchResult(std::string_view firstTeam,
 
 void ProgramWriter::Ranking() { bytes_.push_back(1); }
 
+std::span<const std::uint8_t> ProgramWriter::Bytes() const { return bytes_; }
+
 void ProgramWriter::Small(std::size_t value, std::size_t limit) {
   if (value >= limit) {
     throw std::invalid_argument("the input layout holds fewer than " +

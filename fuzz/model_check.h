@@ -48,7 +48,7 @@ class ProgramWriter {
                    std::string_view secondTeam, std::int64_t secondScore);
   void Ranking();
 
-  [[nodiscard]] std::span<const std::uint8_t> Bytes() const { return bytes_; }
+  [[nodiscard]] std::span<const std::uint8_t> Bytes() const;
 
  private:
   void Small(std::size_t value, std::size_t limit);

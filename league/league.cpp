@@ -8,10 +8,18 @@
 
 namespace league {
 
+bool operator==(const Team& a, const Team& b) {
+  return a.Name == b.Name && a.Players == b.Players;
+}
+
+bool operator!=(const Team& a, const Team& b) { return !(a == b); }
+
 League::League(std::string leagueName, TeamRegister teams, WinTally wins)
     : Teams(std::move(teams)),
       Wins(std::move(wins)),
       name(std::move(leagueName)) {}
+
+const std::string& League::Name() const noexcept { return name; }
 
 void League::MatchResult(std::string_view firstTeam, std::int64_t firstScore,
                          std::string_view secondTeam,

@@ -45,13 +45,11 @@ using NameTable =
 struct Team {
   std::string Name;
   std::vector<std::string> Players;
-
-  // Field-by-field equality.
-  friend bool operator==(const Team& a, const Team& b) {
-    return a.Name == b.Name && a.Players == b.Players;
-  }
-  friend bool operator!=(const Team& a, const Team& b) { return !(a == b); }
 };
+
+// Field-by-field equality.
+LEAGUE_EXPORT bool operator==(const Team& a, const Team& b);
+LEAGUE_EXPORT bool operator!=(const Team& a, const Team& b);
 
 // The register of teams, by team name.
 using TeamRegister = NameTable<Team>;
@@ -72,7 +70,7 @@ class League {
                        WinTally wins);
 
   // The name given at construction. Nothing in the model depends on it.
-  [[nodiscard]] const std::string& Name() const noexcept { return name; }
+  [[nodiscard]] LEAGUE_EXPORT const std::string& Name() const noexcept;
 
   // Records one match. If either team is a key of Teams, nothing changes.
   // Otherwise the team with the higher score gains one win in Wins (a name new
