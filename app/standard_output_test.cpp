@@ -75,8 +75,11 @@ struct WriteCase {
   int result;
   std::size_t bytesArrived;
 
-  // GoogleTest prints a case by its name.
-  friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+  // GoogleTest prints a case by its name. Only GoogleTest's templates call
+  // this, which an editor that skips their bodies never sees.
+  [[maybe_unused]] friend void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+  }
 };
 
 class WriteAndFlushTest : public testing::TestWithParam<WriteCase> {};

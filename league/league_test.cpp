@@ -72,8 +72,11 @@ struct MatchCase {
   Match match;
   WinTally winsAfter;
 
-  // GoogleTest prints a case by its name.
-  friend void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.name; }
+  // GoogleTest prints a case by its name. Only GoogleTest's templates call
+  // this, which an editor that skips their bodies never sees.
+  [[maybe_unused]] friend void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.name;
+  }
 };
 
 class MatchResultTest : public testing::TestWithParam<MatchCase> {};

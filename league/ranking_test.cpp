@@ -32,8 +32,11 @@ struct RankingCase {
   WinTally wins;
   Names expected;
 
-  // GoogleTest prints a case by its name.
-  friend void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
+  // GoogleTest prints a case by its name. Only GoogleTest's templates call
+  // this, which an editor that skips their bodies never sees.
+  [[maybe_unused]] friend void PrintTo(const RankingCase& c, std::ostream* os) {
+    *os << c.name;
+  }
 };
 
 // Where the ranking `got` first parts from `expected`, each name with its
