@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
-# Prints what one run of league-demo costs next to the least a C program can
-# spend writing the same bytes with fwrite (those of
-# test/demo/expected_output.txt), both counted in instructions by callgrind
-# (a count that does not depend on the machine's load).
-#
+# Prints the instructions (callgrind's count, which the machine's load does
+# not move) of one run of league-demo, DEMO (default: the Release build's),
+# next to a C program that fwrites the same bytes; with --max, exits 1 when
+# their ratio is above RATIO. docs/benchmarks.md has the figures.
 #   bench/startup_cost.sh [--max RATIO] [DEMO]
-#
-# DEMO defaults to the Release build, build/release/app/league-demo. With
-# --max, exits 1 when the ratio demo/baseline is above RATIO.
 set -euo pipefail
 
 max=""

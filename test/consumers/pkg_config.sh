@@ -1,11 +1,10 @@
 #!/bin/sh
 # Builds the outside program (main.cpp, as app.cpp) with the README's
-# pkg-config commands, as they stand but for the install's prefix, and runs
-# it: it must write "Lions Bears" and a line feed.
+# pkg-config commands, as they stand but for the install's PREFIX, and runs
+# it: it must write "Lions Bears" and a line feed. `c++` there is CXX with
+# this build's FLAGS (a sanitized library needs its runtime in the program
+# too), every pedantic warning an error.
 #   pkg_config.sh README PREFIX WORK_DIR CXX FLAGS
-# `c++` in those commands is CXX with FLAGS (this build's: a sanitized
-# library needs its runtime in the program too), every pedantic warning an
-# error.
 set -eu
 readme=$1 prefix=$2 work=$3 cxx=$4 flags=$5
 rm -rf "$work"
