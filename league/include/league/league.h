@@ -60,8 +60,8 @@ using WinTally = NameTable<std::int64_t>;
 // A league: a name, a register of teams and a tally of wins. The register and
 // the tally are independent: a name may be a key of either, of both or of
 // neither, and nothing here keeps them in step.
-// LEAGUE_EXPORT marks what a shared libleague exports: the members defined in
-// the library, one by one, so that nothing of the standard library is.
+// LEAGUE_EXPORT marks what a shared libleague exports: the functions defined
+// in the library, one by one, so that nothing of the standard library is.
 class League {
  public:
   // Makes a league that owns the given name and tables, moved in; either
