@@ -104,13 +104,14 @@ std::string TextOf(const ReferenceLeague& reference) {
   return text + "]}";
 }
 
-// Printable ASCII as it is, every other byte (and the backslash) as \xHH.
+// Printable ASCII as it is, every other byte (and the backslash and the
+// double quote) as \xHH.
 std::string Show(std::string_view bytes) {
   constexpr std::string_view kHex = "0123456789ABCDEF";
   std::string shown;
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= ' ' && byte <= '~' && byte != '\\') {
+    if (byte >= ' ' && byte <= '~' && byte != '\\' && byte != '"') {
       shown += c;
     } else {
       shown += "\\x";
@@ -119,6 +120,16 @@ std::string Show(std::string_view bytes) {
     }
   }
   return shown;
+}
+
+// A list of names as a failure shows it: each quoted as Show writes it, so
+// that an empty name reads as "".
+std::string ShowNames(const std::vector<std::string>& names) {
+  std::string shown = "[";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    shown += (i == 0 ? "\"" : ", \"") + Show(names[i]) + "\"";
+  }
+  return shown + "]";
 }
 
 // The league's tables and name against the reference's, then its text form.
@@ -149,9 +160,9 @@ std::string CheckRanking(const league::League& league,
   const std::vector<std::string> expected =
       league::reference::RankingOf(reference);
   if (ranking != expected) {
-    return Broke("Ranking: every tally name once, by count, then name bytes",
-                 "expected " + Show(ListText(expected)) + "\n     got " +
-                     Show(ListText(ranking)));
+    return Broke(
+        "Ranking: every tally name once, by count, then name bytes",
+        "expected " + ShowNames(expected) + "\n     got " + ShowNames(ranking));
   }
   if (app::ToText(ranking) != ListText(expected)) {
     return Broke("text form: a list is its elements in brackets, by spaces",

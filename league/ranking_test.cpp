@@ -39,9 +39,10 @@ struct RankingCase {
   }
 };
 
-// Where the ranking `got` first parts from `expected`, each name with its
-// count, as a person reads it; "" when the two are the same. (GoogleTest
-// shows only the first 32 names of a list.)
+// Where the ranking `got` first parts from `expected`, each name quoted with
+// its count in `wins`, as a person reads it; "" when the two are the same.
+// (GoogleTest shows only the first 32 names of a list.) A name that is not in
+// the tally, which a broken ranking may return, is said to be so.
 std::string FirstDifference(const Names& got, const Names& expected,
                             const WinTally& wins) {
   const auto [gotAt, expectedAt] = std::ranges::mismatch(got, expected);
@@ -49,9 +50,14 @@ std::string FirstDifference(const Names& got, const Names& expected,
     return "";
   }
   const auto describe = [&wins](const Names& names, auto at) {
-    return at == names.end()
-               ? std::string("the end of the list")
-               : *at + " (" + std::to_string(wins.at(*at)) + " wins)";
+    if (at == names.end()) {
+      return std::string("the end of the list");
+    }
+    const auto entry = wins.find(*at);
+    return '\'' + *at + "' " +
+           (entry == wins.end()
+                ? std::string("(not in the tally)")
+                : "(" + std::to_string(entry->second) + " wins)");
   };
   return "from position " + std::to_string(gotAt - got.begin()) +
          " on: expected " + describe(expected, expectedAt) + ", got " +
