@@ -1,7 +1,8 @@
-// Runs the model check on each file named on the command line, once, in
-// order: the fuzzer's seed corpus replayed as an ordinary test, by any
-// compiler and without libFuzzer. Each input that breaks a rule is named
-// with the rule; the run then fails, having replayed every file.
+// Runs the fuzzer's entry point (league_fuzz.cpp) once on each file named on
+// the command line, in order, as libFuzzer does with files it is given: the
+// seed corpus replayed as an ordinary test, by any compiler and without
+// libFuzzer. Each file is named before it runs, so that when one breaks a
+// rule, the entry point's message and abort follow its name.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/model_check.h"
+// libFuzzer's entry point, which league_fuzz.cpp defines.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size);
 
 namespace {
 
@@ -33,7 +36,6 @@ int main(int argc, char** argv) {
     Say("usage: league_fuzz_replay FILE...");
     return EXIT_FAILURE;
   }
-  int failures = 0;
   for (const char* path : paths) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -42,13 +44,9 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::uint8_t> input(std::istreambuf_iterator<char>(file),
                                           {});
-    const std::string broken = fuzz::CheckProgram(input);
-    if (!broken.empty()) {
-      Say(std::string(path) + ": " + broken);
-      ++failures;
-    }
+    Say(std::string("Running: ") + path);
+    static_cast<void>(LLVMFuzzerTestOneInput(input.data(), input.size()));
   }
-  Say(std::to_string(paths.size() - static_cast<std::size_t>(failures)) +
-      " of " + std::to_string(paths.size()) + " inputs hold every rule");
-  return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  Say("every rule held on " + std::to_string(paths.size()) + " inputs");
+  return EXIT_SUCCESS;
 }
