@@ -5,7 +5,10 @@ if(NOT (CMAKE_CROSSCOMPILING AND WIN32) OR CMAKE_CROSSCOMPILING_EMULATOR)
   return()
 endif()
 set(LEAGUE_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine)
-# Executable, as configure_file copies the template's permissions.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in
-               ${PROJECT_BINARY_DIR}/wine-run.sh @ONLY)
+# Executable whatever the template's mode, which a checkout or an export may
+# not keep.
+configure_file(
+  ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${PROJECT_BINARY_DIR}/wine-run.sh
+  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+                         GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run.sh)
