@@ -53,11 +53,17 @@ std::string FirstDifference(const Names& got, const Names& expected,
     if (at == names.end()) {
       return std::string("the end of the list");
     }
-    const auto entry = wins.find(*at);
-    return '\'' + *at + "' " +
-           (entry == wins.end()
-                ? std::string("(not in the tally)")
-                : "(" + std::to_string(entry->second) + " wins)");
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) of a literal
+    // put before a temporary string.
+    std::string text = "'" + *at + "' ";
+    if (const auto entry = wins.find(*at); entry == wins.end()) {
+      text += "(not in the tally)";
+    } else {
+      text += "(";
+      text += std::to_string(entry->second);
+      text += " wins)";
+    }
+    return text;
   };
   return "from position " + std::to_string(gotAt - got.begin()) +
          " on: expected " + describe(expected, expectedAt) + ", got " +
