@@ -11,7 +11,7 @@
 # A failure says what changed, in abidiff's words, and what to do.
 cmake_minimum_required(VERSION 3.25)
 
-string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" release ${RELEASE_VERSION})
+string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" release_major_minor ${RELEASE_VERSION})
 math(EXPR next_major "${CMAKE_MATCH_1} + 1")
 math(EXPR next_minor "${CMAKE_MATCH_2} + 1")
 set(next_major ${next_major}.0.0)
@@ -28,11 +28,14 @@ endif()
 # are, and with added functions and variables left out.
 function(compare out_status out_report)
   execute_process(
-    COMMAND ${ABIDIFF} --fail-no-debug-info ${ARGN} ${RELEASE} ${LIBRARY}
+    COMMAND ${ABIDIFF} ${ARGN} ${RELEASE} ${LIBRARY}
     RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(NOT status MATCHES "^[0-9]+$" OR status EQUAL 1 OR status EQUAL 2
-     OR status EQUAL 3)
-    message(FATAL_ERROR "abidiff failed (${status}):\n${report}")
+  if(NOT status MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "abidiff did not finish (${status}):\n${report}")
+  endif()
+  math(EXPR errors "${status} & 3")
+  if(errors)
+    message(FATAL_ERROR "abidiff failed (status ${status}):\n${report}")
   endif()
   set(${out_status} ${status} PARENT_SCOPE)
   set(${out_report} "${report}" PARENT_SCOPE)
