@@ -53,8 +53,9 @@ std::string FirstDifference(const Names& got, const Names& expected,
     if (at == names.end()) {
       return std::string("the end of the list");
     }
-    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) of a literal
-    // put before a temporary string.
+    // Appended piece by piece: MinGW GCC 12 at -O3 gave a false -Wrestrict
+    // warning, from within the standard library's inlined code, for
+    // "(" + std::to_string(count) + " wins)"; this form gives none.
     std::string text = "'" + *at + "' ";
     if (const auto entry = wins.find(*at); entry == wins.end()) {
       text += "(not in the tally)";
