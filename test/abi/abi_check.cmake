@@ -10,7 +10,8 @@
 #                against this library may need what the release lacks;
 #              - anything else (a function removed or changed, a type whose
 #                size or layout changed): fails.
-#   behaviour  the release's own unit, property and fuzz-corpus tests, built
+#   behaviour  the release's own tests of the library (unit, property and
+#              fuzz-corpus today: all but those of whole programs), built
 #              in RELEASE_BUILD (by CTEST), run with LIBRARY in the place of
 #              the release's library. This sees what abidiff cannot: code
 #              in the header, such as the hasher that a caller's tables and
@@ -44,11 +45,17 @@ if(CHECK STREQUAL "behaviour")
   # name in ctest, with the reason beside it. Nothing else is excused.
   set(excused)
 
+  # Every test of the release's build but those of whole programs, outside
+  # projects and this check, which test no behaviour of the library's.
+  # ctest keeps the list of failed tests from a run whose tests all passed:
+  # it goes first, so that what is read below is this run's.
   cmake_path(GET LIBRARY PARENT_PATH library_dir)
+  set(failed_log ${RELEASE_BUILD}/Testing/Temporary/LastTestsFailed.log)
+  file(REMOVE ${failed_log})
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${library_dir}
             ${CTEST} --test-dir ${RELEASE_BUILD} -C Debug -j 2
-            -L "^(unit|property|fuzz-corpus)$" --output-on-failure
+            -LE "^(demo|binaries|consumers|abi|fixture)$" --output-on-failure
             --no-tests=error
     RESULT_VARIABLE status)
   if(status EQUAL 0)
@@ -56,7 +63,6 @@ if(CHECK STREQUAL "behaviour")
                    "${RELEASE_VERSION}")
     return()
   endif()
-  set(failed_log ${RELEASE_BUILD}/Testing/Temporary/LastTestsFailed.log)
   set(failed)
   if(EXISTS ${failed_log})
     file(STRINGS ${failed_log} failed)
