@@ -5,8 +5,8 @@
 # or untracked files, and a version that is not above the last release's.
 # It then records HEAD in release/last-release.txt, which the ABI check
 # reads (the release's version it reads from the release's own source),
-# commits that record and tags HEAD v<version>. It changes nothing else and
-# pushes nothing.
+# commits that record, and tags the recorded commit (the record's commit
+# comes after it) v<version>. It changes nothing else and pushes nothing.
 cmake_minimum_required(VERSION 3.25)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH top)

@@ -2,7 +2,7 @@
 # tree's repository (SOURCE) made in WORK, with this tree's release/ folder
 # as it stands committed there: it refuses a tree with changes and a version
 # that is not above the last release's; given a version above it, it records
-# HEAD, commits that record alone and tags HEAD v<version>.
+# HEAD, commits that record alone and tags the recorded commit v<version>.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/release/version.cmake)
 
