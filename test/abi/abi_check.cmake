@@ -10,8 +10,9 @@
 #                against this library may need what the release lacks;
 #              - anything else (a function removed or changed, a type whose
 #                size or layout changed): fails.
-#   behaviour  the release's own tests of the library (unit, property and
-#              fuzz-corpus today: all but those of whole programs), built
+#   behaviour  the release's own tests of the library (all but those of
+#              whole programs, outside projects, built files and fixtures;
+#              today its unit, property and fuzz-corpus tests), built
 #              in RELEASE_BUILD (by CTEST), run with LIBRARY in the place of
 #              the release's library. This sees what abidiff cannot: code
 #              in the header, such as the hasher that a caller's tables and

@@ -46,12 +46,22 @@ function(set_version version)
   git(commit -q --allow-empty -am "version ${version}")
 endfunction()
 
+# git as it comes, whoever runs the test: none of the user's or the
+# system's settings (signing, hooks) and no repository named by the
+# environment (a hook that runs the tests sets GIT_DIR).
 file(REMOVE_RECURSE ${WORK})
+file(WRITE ${WORK}.gitconfig "")
+set(ENV{GIT_CONFIG_GLOBAL} ${WORK}.gitconfig)
+set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+unset(ENV{GIT_DIR})
+unset(ENV{GIT_WORK_TREE})
+unset(ENV{GIT_INDEX_FILE})
 execute_process(COMMAND ${GIT} clone -q ${SOURCE} ${WORK}
                 COMMAND_ERROR_IS_FATAL ANY)
 git(config user.name "Release test")
 git(config user.email "release-test@invalid")
-# (file(COPY) would keep the clone's files, which are newer.)
+# (file(COPY) leaves a file alone whose time matches its copy's, as a file
+# edited in the second of the clone may; copy_directory always copies.)
 execute_process(COMMAND ${CMAKE_COMMAND} -E copy_directory ${SOURCE}/release
                         ${WORK}/release COMMAND_ERROR_IS_FATAL ANY)
 git(add release)
