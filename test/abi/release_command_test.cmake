@@ -43,6 +43,11 @@ function(set_version version)
   league_project_version("${text}" old)
   string(REPLACE "VERSION ${old}" "VERSION ${version}" text "${text}")
   file(WRITE ${WORK}/CMakeLists.txt "${text}")
+  league_project_version("${text}" now)
+  if(NOT now STREQUAL version)
+    message(FATAL_ERROR "setting the version ${version}: CMakeLists.txt "
+                        "names ${now}")
+  endif()
   git(commit -q --allow-empty -am "version ${version}")
 endfunction()
 
@@ -50,7 +55,8 @@ endfunction()
 # system's settings (signing, hooks) and no repository named by the
 # environment (a hook that runs the tests sets GIT_DIR).
 file(REMOVE_RECURSE ${WORK})
-file(WRITE ${WORK}.gitconfig "")
+# (This repository stays a safe one to clone, whoever owns it.)
+file(WRITE ${WORK}.gitconfig "[safe]\n\tdirectory = ${SOURCE}\n")
 set(ENV{GIT_CONFIG_GLOBAL} ${WORK}.gitconfig)
 set(ENV{GIT_CONFIG_NOSYSTEM} 1)
 unset(ENV{GIT_DIR})
