@@ -20,11 +20,20 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GTEST AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
     file(DOWNLOAD ${league_googletest_url} RANGE_END 0 INACTIVITY_TIMEOUT 20
          STATUS status)
     if(NOT status MATCHES "^0;")
+      # A user who turned the search off may well have GoogleTest installed:
+      # installing it is then no way on.
+      set(why "not installed")
+      set(way "install it (Debian, Ubuntu: apt-get install libgtest-dev)")
+      if(CMAKE_DISABLE_FIND_PACKAGE_GTest)
+        set(why "not looked for (CMAKE_DISABLE_FIND_PACKAGE_GTest is on)")
+        set(way "take the installed one: drop CMAKE_DISABLE_FIND_PACKAGE_GTest")
+      endif()
       message(FATAL_ERROR
-        "The tests need GoogleTest, which is not installed and could not be "
+        "The tests need GoogleTest, which is ${why} and could not be "
         "downloaded from ${league_googletest_url} (${status}). Either:\n"
-        "  - install it (Debian, Ubuntu: apt-get install libgtest-dev);\n"
-        "  - build it from a source tree you have:\n"
+        "  - ${way};\n"
+        "  - build it from a source tree you have (Debian, Ubuntu: "
+        "apt-get install googletest):\n"
         "    -DFETCHCONTENT_SOURCE_DIR_GTEST=/usr/src/googletest\n"
         "  - or build without the tests: -DLEAGUE_BUILD_TESTS=OFF")
     endif()
