@@ -44,11 +44,10 @@ function(set_version version)
 endfunction()
 
 # What a failed release must leave as it found it, and how git shows it.
-set(kept_names HEAD "HEAD's branch" "the branches" "the index"
-               "the work tree" "the tags")
-set(kept_commands "rev-parse HEAD" "symbolic-ref -q HEAD"
-    "for-each-ref refs/heads" "ls-files --stage"
-    "status --porcelain --untracked-files=all" "for-each-ref refs/tags")
+set(kept_names "HEAD, its branch, the index or the work tree"
+               "the branches or the tags")
+set(kept_commands "status --porcelain=v2 --branch --untracked-files=all"
+                  "for-each-ref refs/heads refs/tags")
 # fault(<fault> <says> <set up> <mend>): the CMake code <set up> makes the
 # fault; the release command must then fail, its words matching <says>,
 # and change nothing that `kept_names` names; the code <mend> undoes the
@@ -172,8 +171,9 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "With every fault mended, the release command was to "
                       "pass; it failed (${status}):\n${status_text}")
 endif()
-string(REGEX MATCH "git (push [^\n]*)" ignored "${status_text}")
-separate_arguments(push UNIX_COMMAND "${CMAKE_MATCH_1}")
+string(REGEX MATCH "git push [^\n]*" advice "${status_text}")
+string(REGEX REPLACE "^git " "" push "${advice}")
+separate_arguments(push UNIX_COMMAND "${push}")
 file(STRINGS ${WORK}/release/last-release.txt recorded LIMIT_COUNT 1)
 git(rev-parse v${version}^{commit})
 set(tagged ${git_output})
@@ -186,14 +186,17 @@ set(left ${git_output})
 git(rev-parse HEAD)
 set(record_commit ${git_output})
 run(pushed ${GIT} ${push})
-git(--git-dir=${WORK}-origin.git rev-parse ${branch} v${version}^{commit})
-string(REPLACE "\n" " " published "${git_output}")
+run(published ${GIT} --git-dir=${WORK}-origin.git rev-parse ${branch}
+    v${version}^{commit})
+string(STRIP "${published_text}" published)
+string(REPLACE "\n" " " published "${published}")
 foreach(fact IN ITEMS "recorded;${release_commit};the commit recorded"
                       "tagged;${release_commit};the commit tagged v${version}"
                       "parent;${release_commit};the commit before the record"
                       "changed;release/last-release.txt;the files the record's commit changes"
                       "left;;uncommitted changes afterwards"
-                      "pushed;0;the status of the advice `${push}`"
+                      "advice;git push --atomic origin ${branch} v${version};the advice to publish"
+                      "pushed;0;the status of that advice, run"
                       "published;${record_commit} ${release_commit};the pushed branch and tag's commits")
   list(GET fact 0 name)
   list(GET fact 1 expected)
