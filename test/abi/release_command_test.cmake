@@ -68,8 +68,8 @@ function(fault what says setup mend)
   endif()
   set(i 0)
   foreach(name command IN ZIP_LISTS kept_names kept_commands)
-    separate_arguments(command UNIX_COMMAND "${command}")
-    run(got ${GIT} ${command})
+    separate_arguments(arguments UNIX_COMMAND "${command}")
+    run(got ${GIT} ${arguments})
     if(NOT got_text STREQUAL before_${i})
       message(FATAL_ERROR "With ${what}, the release command failed, as it "
         "should, but changed ${name} (git ${command}). Before:\n"
