@@ -70,13 +70,9 @@ execute_process(COMMAND ${git} rev-parse -q --verify refs/tags/v${version}
 if(NOT no_tag)
   message(FATAL_ERROR "The tag v${version} exists already.")
 endif()
-# Who commits and tags: asked now, so that a missing name stops the command
-# before it has written anything.
-git(ignored var GIT_COMMITTER_IDENT)
-
-# From here on every step that fails undoes the steps before it. The record
-# is written first: should that fail, CMake stops before anything else has
-# changed.
+# From here on every step that fails undoes the steps before it (a missing
+# name for the tagger and committer too). The record is written first:
+# should that fail, CMake stops before anything else has changed.
 git(commit rev-parse --verify HEAD^{commit})
 file(READ ${record} old_record)
 file(WRITE ${record} "${commit}\n")

@@ -96,6 +96,8 @@ execute_process(COMMAND ${GIT} clone -q ${SOURCE} ${WORK}
 # The clone publishes to a repository of its own, never to SOURCE, and
 # releases from a branch of its own, whatever SOURCE has checked out.
 git(init -q --bare ${WORK}-origin.git)
+# (It borrows the clone's objects, so that the push sends next to nothing.)
+file(WRITE ${WORK}-origin.git/objects/info/alternates ${WORK}/.git/objects)
 git(remote set-url origin ${WORK}-origin.git)
 set(branch release-test)
 git(checkout -q -b ${branch})
@@ -131,12 +133,9 @@ fault("an untracked file and status.showUntrackedFiles=no"
 fault("a detached HEAD" "HEAD is detached.*git switch"
   [[git(checkout -q --detach)]]
   [[git(checkout -q ${branch})]])
-fault("the last release's version"
-  "is not above the last release's, ${last_version}"
-  [[set_version(${last_version})]]
-  [[git(reset -q --hard HEAD^)]])
-# (assume-unchanged hides the edit from git status, as a tool may.)
-fault("the version raised in the work tree alone, not in HEAD"
+# (HEAD at the last release's version, and a higher one in the work tree
+# that assume-unchanged hides from git status, as a tool may.)
+fault("the last release's version, raised in the work tree alone"
   "is not above the last release's, ${last_version}"
   [[set_version(${last_version})
     write_version(${version})
@@ -149,10 +148,7 @@ fault("the tag v${version} already made" "The tag v${version} exists"
 fault("tag signing that fails" "git tag failed.*as it was before"
   [[git(config tag.gpgSign true)
     git(config gpg.program false)]]
-  [[git(config --unset tag.gpgSign)]])
-fault("commit signing that fails" "git commit failed.*as it was before"
-  [[git(config commit.gpgSign true)]]
-  [[git(config --unset commit.gpgSign)
+  [[git(config --unset tag.gpgSign)
     git(config --unset gpg.program)]])
 fault("a pre-commit hook that fails" "git commit failed.*as it was before"
   [[file(WRITE ${WORK}/.git/hooks/pre-commit "#!/bin/sh\nexit 1\n")
