@@ -43,40 +43,32 @@ function(set_version version)
   git(commit -q --allow-empty -am "version ${version}")
 endfunction()
 
-# What a failed release must leave as it found it, and how git shows it.
-set(kept_names "HEAD, its branch, the index or the work tree"
-               "the branches or the tags")
-set(kept_commands "status --porcelain=v2 --branch --untracked-files=all"
-                  "for-each-ref refs/heads refs/tags")
+# snapshot(<out>): what a failed release must leave as it found it, as git
+# shows it: HEAD, its branch, the index and the work tree, then the
+# branches and the tags.
+function(snapshot out)
+  run(state ${GIT} status --porcelain=v2 --branch --untracked-files=all)
+  run(refs ${GIT} for-each-ref refs/heads refs/tags)
+  set(${out} "${state_text}${refs_text}" PARENT_SCOPE)
+endfunction()
 # fault(<fault> <says> <set up> <mend>): the CMake code <set up> makes the
 # fault; the release command must then fail, its words matching <says>,
-# and change nothing that `kept_names` names; the code <mend> undoes the
-# fault.
+# and change nothing in the snapshot; the code <mend> undoes the fault.
 function(fault what says setup mend)
   cmake_language(EVAL CODE "${setup}")
-  set(i 0)
-  foreach(command IN LISTS kept_commands)
-    separate_arguments(command UNIX_COMMAND "${command}")
-    run(got ${GIT} ${command})
-    set(before_${i} "${got_text}")
-    math(EXPR i "${i} + 1")
-  endforeach()
+  snapshot(before)
   run(status ${CMAKE_COMMAND} -P release/release.cmake)
   if(status EQUAL 0 OR NOT status_text MATCHES "${says}")
     message(FATAL_ERROR "With ${what}, the release command was to fail, "
       "saying '${says}'; it ended with ${status}, saying:\n${status_text}")
   endif()
-  set(i 0)
-  foreach(name command IN ZIP_LISTS kept_names kept_commands)
-    separate_arguments(arguments UNIX_COMMAND "${command}")
-    run(got ${GIT} ${arguments})
-    if(NOT got_text STREQUAL before_${i})
-      message(FATAL_ERROR "With ${what}, the release command failed, as it "
-        "should, but changed ${name} (git ${command}). Before:\n"
-        "${before_${i}}\nafter:\n${got_text}\nIt said:\n${status_text}")
-    endif()
-    math(EXPR i "${i} + 1")
-  endforeach()
+  snapshot(after)
+  if(NOT after STREQUAL before)
+    message(FATAL_ERROR "With ${what}, the release command failed, as it "
+      "should, but changed HEAD, its branch, the index, the work tree, the "
+      "branches or the tags (git status, then git for-each-ref). Before:\n"
+      "${before}\nafter:\n${after}\nIt said:\n${status_text}")
+  endif()
   cmake_language(EVAL CODE "${mend}")
 endfunction()
 
