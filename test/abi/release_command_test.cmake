@@ -1,8 +1,10 @@
 # The release command, run as a user runs it, in a clone of this source
 # tree's repository (SOURCE) made in WORK, with this tree's release/ folder
-# as it stands committed there: it refuses a tree with changes and a version
-# that is not above the last release's; given a version above it, it records
-# HEAD, commits that record alone and tags the recorded commit v<version>.
+# as it stands committed there. Each fault in the table below must make it
+# fail, saying why, and leave HEAD, the branches, the index, the work tree
+# and the tags as they were. With every fault mended, it then makes the
+# release: it records the release commit, commits that record alone, tags
+# the release commit v<version>, and its push advice works as printed.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/release/version.cmake)
 
@@ -23,22 +25,9 @@ function(git)
   string(STRIP "${status_text}" status_text)
   set(git_output "${status_text}" PARENT_SCOPE)
 endfunction()
-# release(<expected>): runs the release command; <expected> is "passes", or
-# a regular expression that its refusal must match.
-function(release expected)
-  run(status ${CMAKE_COMMAND} -P release/release.cmake)
-  if(expected STREQUAL "passes" AND NOT status EQUAL 0)
-    message(FATAL_ERROR "the release command was to pass; it failed "
-                        "(${status}):\n${status_text}")
-  elseif(NOT expected STREQUAL "passes" AND (status EQUAL 0 OR
-         NOT status_text MATCHES "${expected}"))
-    message(FATAL_ERROR "the release command was to refuse, saying "
-                        "'${expected}'; it ended with ${status}, saying:\n"
-                        "${status_text}")
-  endif()
-endfunction()
-# set_version(<version>): commits the project's version as <version>.
-function(set_version version)
+# write_version(<version>): makes the work tree's CMakeLists.txt name
+# <version>.
+function(write_version version)
   file(READ ${WORK}/CMakeLists.txt text)
   league_project_version("${text}" old)
   string(REPLACE "VERSION ${old}" "VERSION ${version}" text "${text}")
@@ -48,13 +37,45 @@ function(set_version version)
     message(FATAL_ERROR "setting the version ${version}: CMakeLists.txt "
                         "names ${now}")
   endif()
+endfunction()
+function(set_version version)
+  write_version(${version})
   git(commit -q --allow-empty -am "version ${version}")
+endfunction()
+
+# snapshot(<out>): what a failed release must leave as it found it, as git
+# shows it: HEAD, its branch, the index and the work tree, then the
+# branches and the tags.
+function(snapshot out)
+  run(state ${GIT} status --porcelain=v2 --branch --untracked-files=all)
+  run(refs ${GIT} for-each-ref refs/heads refs/tags)
+  set(${out} "${state_text}${refs_text}" PARENT_SCOPE)
+endfunction()
+# fault(<fault> <says> <set up> <mend>): the CMake code <set up> makes the
+# fault; the release command must then fail, its words matching <says>,
+# and change nothing in the snapshot; the code <mend> undoes the fault.
+function(fault what says setup mend)
+  cmake_language(EVAL CODE "${setup}")
+  snapshot(before)
+  run(status ${CMAKE_COMMAND} -P release/release.cmake)
+  if(status EQUAL 0 OR NOT status_text MATCHES "${says}")
+    message(FATAL_ERROR "With ${what}, the release command was to fail, "
+      "saying '${says}'; it ended with ${status}, saying:\n${status_text}")
+  endif()
+  snapshot(after)
+  if(NOT after STREQUAL before)
+    message(FATAL_ERROR "With ${what}, the release command failed, as it "
+      "should, but changed HEAD, its branch, the index, the work tree, the "
+      "branches or the tags (git status, then git for-each-ref). Before:\n"
+      "${before}\nafter:\n${after}\nIt said:\n${status_text}")
+  endif()
+  cmake_language(EVAL CODE "${mend}")
 endfunction()
 
 # git as it comes, whoever runs the test: none of the user's or the
 # system's settings (signing, hooks) and no repository named by the
 # environment (a hook that runs the tests sets GIT_DIR).
-file(REMOVE_RECURSE ${WORK})
+file(REMOVE_RECURSE ${WORK} ${WORK}-origin.git)
 # (This repository stays a safe one to clone, whoever owns it.)
 file(WRITE ${WORK}.gitconfig "[safe]\n\tdirectory = ${SOURCE}\n")
 set(ENV{GIT_CONFIG_GLOBAL} ${WORK}.gitconfig)
@@ -64,6 +85,14 @@ unset(ENV{GIT_WORK_TREE})
 unset(ENV{GIT_INDEX_FILE})
 execute_process(COMMAND ${GIT} clone -q ${SOURCE} ${WORK}
                 COMMAND_ERROR_IS_FATAL ANY)
+# The clone publishes to a repository of its own, never to SOURCE, and
+# releases from a branch of its own, whatever SOURCE has checked out.
+git(init -q --bare ${WORK}-origin.git)
+# (It borrows the clone's objects, so that the push sends next to nothing.)
+file(WRITE ${WORK}-origin.git/objects/info/alternates ${WORK}/.git/objects)
+git(remote set-url origin ${WORK}-origin.git)
+set(branch release-test)
+git(checkout -q -b ${branch})
 git(config user.name "Release test")
 git(config user.email "release-test@invalid")
 # (file(COPY) leaves a file alone whose time matches its copy's, as a file
@@ -73,24 +102,66 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E copy_directory ${SOURCE}/release
 git(add release)
 git(commit -q --allow-empty -m "the release command under test")
 
-file(APPEND ${WORK}/README.md "a change not committed\n")
-release("commit or stash these first")
-git(checkout -q -- README.md)
-
 file(STRINGS ${WORK}/release/last-release.txt last_commit LIMIT_COUNT 1)
 git(show ${last_commit}:CMakeLists.txt)
 league_project_version("${git_output}" last_version)
-set_version(${last_version})
-release("is not above the last release's, ${last_version}")
-
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" ignored ${last_version})
 math(EXPR minor "${CMAKE_MATCH_2} + 1")
 set(version ${CMAKE_MATCH_1}.${minor}.0)
 set_version(${version})
 git(rev-parse HEAD)
 set(release_commit ${git_output})
-release(passes)
 
+# Each fault is made, and mended, at HEAD at ${version}, the release to be.
+fault("a change not committed" "commit them, remove them"
+  [[file(APPEND ${WORK}/README.md "a change not committed\n")]]
+  [[git(checkout -q -- README.md)]])
+fault("an untracked file and status.showUntrackedFiles=no"
+  "git stash --include-untracked"
+  [[git(config status.showUntrackedFiles no)
+    file(WRITE ${WORK}/notes/draft.txt "not committed\n")]]
+  [[file(REMOVE_RECURSE ${WORK}/notes)
+    git(config --unset status.showUntrackedFiles)]])
+fault("a detached HEAD" "HEAD is detached.*git switch"
+  [[git(checkout -q --detach)]]
+  [[git(checkout -q ${branch})]])
+# (HEAD at the last release's version, and a higher one in the work tree
+# that assume-unchanged hides from git status, as a tool may.)
+fault("the last release's version, raised in the work tree alone"
+  "is not above the last release's, ${last_version}"
+  [[set_version(${last_version})
+    write_version(${version})
+    git(update-index --assume-unchanged CMakeLists.txt)]]
+  [[git(update-index --no-assume-unchanged CMakeLists.txt)
+    git(reset -q --hard HEAD^)]])
+fault("the tag v${version} already made" "The tag v${version} exists"
+  [[git(tag v${version} HEAD^)]]
+  [[git(tag -d v${version})]])
+fault("tag signing that fails" "git tag failed.*as it was before"
+  [[git(config tag.gpgSign true)
+    git(config gpg.program false)]]
+  [[git(config --unset tag.gpgSign)
+    git(config --unset gpg.program)]])
+fault("a pre-commit hook that fails" "git commit failed.*as it was before"
+  [[file(WRITE ${WORK}/.git/hooks/pre-commit "#!/bin/sh\nexit 1\n")
+    file(CHMOD ${WORK}/.git/hooks/pre-commit PERMISSIONS OWNER_READ
+         OWNER_WRITE OWNER_EXECUTE)]]
+  [[file(REMOVE ${WORK}/.git/hooks/pre-commit)]])
+# (Another git at work holds the index: the record is written and tagged by
+# then, and git add fails.)
+fault("the index locked" "git add failed.*as it was before"
+  [[file(WRITE ${WORK}/.git/index.lock "")]]
+  [[file(REMOVE ${WORK}/.git/index.lock)]])
+
+# Every fault mended, the release is made.
+run(status ${CMAKE_COMMAND} -P release/release.cmake)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "With every fault mended, the release command was to "
+                      "pass; it failed (${status}):\n${status_text}")
+endif()
+string(REGEX MATCH "git push [^\n]*" advice "${status_text}")
+string(REGEX REPLACE "^git " "" push "${advice}")
+separate_arguments(push UNIX_COMMAND "${push}")
 file(STRINGS ${WORK}/release/last-release.txt recorded LIMIT_COUNT 1)
 git(rev-parse v${version}^{commit})
 set(tagged ${git_output})
@@ -98,19 +169,30 @@ git(rev-parse HEAD^)
 set(parent ${git_output})
 git(diff --name-only HEAD^ HEAD)
 set(changed ${git_output})
-git(status --porcelain)
+git(status --porcelain --untracked-files=all)
 set(left ${git_output})
+git(rev-parse HEAD)
+set(record_commit ${git_output})
+run(pushed ${GIT} ${push})
+run(published ${GIT} --git-dir=${WORK}-origin.git rev-parse ${branch}
+    v${version}^{commit})
+string(STRIP "${published_text}" published)
+string(REPLACE "\n" " " published "${published}")
 foreach(fact IN ITEMS "recorded;${release_commit};the commit recorded"
                       "tagged;${release_commit};the commit tagged v${version}"
                       "parent;${release_commit};the commit before the record"
                       "changed;release/last-release.txt;the files the record's commit changes"
-                      "left;;uncommitted changes afterwards")
+                      "left;;uncommitted changes afterwards"
+                      "advice;git push --atomic origin ${branch} v${version};the advice to publish"
+                      "pushed;0;the status of that advice, run"
+                      "published;${record_commit} ${release_commit};the pushed branch and tag's commits")
   list(GET fact 0 name)
   list(GET fact 1 expected)
   list(GET fact 2 what)
   if(NOT "${${name}}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what}: expected '${expected}', got '${${name}}'")
+    message(FATAL_ERROR "${what}: expected '${expected}', got '${${name}}'\n"
+                        "The release command said:\n${status_text}")
   endif()
 endforeach()
 message(STATUS "release ${version}: commit ${release_commit} recorded, "
-               "tagged v${version}")
+               "tagged v${version}, pushed as printed")
