@@ -22,6 +22,12 @@
 # A failure says what changed and what to do.
 cmake_minimum_required(VERSION 3.25)
 
+# As history.cmake does for the tests it runs.
+if(NOT EXISTS ${RELEASE_DIR}/history-passed)
+  message(STATUS "Skipped: needs what league.abi.history needs, which did "
+                 "not pass in this test run")
+  return()
+endif()
 file(READ ${RELEASE_DIR}/history-passed RELEASE_VERSION)
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" release_major_minor ${RELEASE_VERSION})
 math(EXPR next_major "${CMAKE_MATCH_1} + 1")
@@ -154,7 +160,7 @@ if(CHECK STREQUAL "behaviour")
                    "${RELEASE_VERSION}")
     return()
   endif()
-  string(REGEX REPLACE "(^|\n)" "\\1    " output "${output}")
+  string(REPLACE "\n" "\n    " output "    ${output}")
   set(failed)
   if(EXISTS ${failed_log})
     file(STRINGS ${failed_log} failed)

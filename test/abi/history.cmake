@@ -13,7 +13,8 @@
 #     written for the tests below.
 #   cmake -DRELEASE_DIR=<dir> -P history.cmake -- <command>...
 #     Runs <command> where the verdict of this test run says the history
-#     serves; else prints the skip line alone.
+#     serves; else prints the skip line alone. (abi_check.cmake, a script
+#     itself, reads the verdict alone.)
 cmake_minimum_required(VERSION 3.25)
 
 set(passed ${RELEASE_DIR}/history-passed)
@@ -34,7 +35,10 @@ if(taking)
                    "did not pass in this test run")
     return()
   endif()
-  execute_process(COMMAND ${command} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${command} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "Failed (${status}): its output is above.")
+  endif()
   return()
 endif()
 
