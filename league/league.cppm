@@ -8,6 +8,9 @@ module;
 
 export module league;
 
+// clang-tidy 19 takes an exported using-declaration for an unused one
+// (misc-unused-using-decls): exporting is this unit's whole use of them.
+// NOLINTBEGIN(misc-unused-using-decls)
 export namespace league {
 using league::League;
 using league::NameHash;
@@ -18,3 +21,4 @@ using league::WinTally;
 using league::operator==;
 using league::operator!=;
 }  // namespace league
+// NOLINTEND(misc-unused-using-decls)
