@@ -32,7 +32,10 @@ int main() {
   if (cup.Name() != "cup") {
     return Differs("the league's name is not \"cup\"");
   }
-  if (!(cup.Teams.at("Owls") == owls) || cup.Teams.at("Owls") != owls) {
+  // Named in full: C++20 rewrites a != b as !(a == b), which would hide a
+  // missing operator!=.
+  const league::Team& copy = cup.Teams.at("Owls");
+  if (!league::operator==(copy, owls) || league::operator!=(copy, owls)) {
     return Differs("a team does not equal its copy");
   }
   if (owls == league::Team{"Owls", {}}) {
