@@ -108,10 +108,12 @@ if(CHECK STREQUAL "behaviour")
   foreach(program IN LISTS programs)
     execute_process(COMMAND ${LDD} ${program} OUTPUT_VARIABLE linked
                     ERROR_VARIABLE linked)
+    # ldd's line: "libleague.so.1 => <path> (0x<address>)", whose path may
+    # hold spaces.
     string(REGEX MATCH "libleague[^\n]*" line "${linked}")
     if(NOT line)
       list(APPEND wrong "${program} loads no libleague (linked statically?)")
-    elseif(NOT line MATCHES "=> ([^ ]+) \\(")
+    elseif(NOT line MATCHES "=> (.+) \\(0x[0-9a-f]+\\)$")
       list(APPEND wrong "${program}: ${line}")
     else()
       cmake_path(GET CMAKE_MATCH_1 PARENT_PATH loaded_dir)
