@@ -7,10 +7,15 @@ if(CMAKE_VERSION VERSION_GREATER_EQUAL 3.28
    AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/leagueModuleTargets.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/leagueModuleTargets.cmake)
   # The caller's build compiles the module's interface; Clang imports it
-  # only into sources built with the same CXX_EXTENSIONS, which CMake takes
-  # from this target, not from the caller's default: give it that default.
+  # only into sources built with the same standard and CXX_EXTENSIONS,
+  # which CMake takes from this target, not from the caller's defaults:
+  # give it those defaults (a standard below C++20 would not build it).
   if(TARGET league::module AND DEFINED CMAKE_CXX_EXTENSIONS)
     set_property(TARGET league::module
                  PROPERTY CXX_EXTENSIONS ${CMAKE_CXX_EXTENSIONS})
+  endif()
+  if(TARGET league::module AND CMAKE_CXX_STANDARD GREATER 20)
+    set_property(TARGET league::module
+                 PROPERTY CXX_STANDARD ${CMAKE_CXX_STANDARD})
   endif()
 endif()
