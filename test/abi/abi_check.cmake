@@ -22,12 +22,7 @@
 # A failure says what changed and what to do.
 cmake_minimum_required(VERSION 3.25)
 
-# As history.cmake does for the tests it runs.
-if(NOT EXISTS ${RELEASE_DIR}/history-passed)
-  message(STATUS "Skipped: needs what league.abi.history needs, which did "
-                 "not pass in this test run")
-  return()
-endif()
+# (history.cmake, which runs this script, has checked that it passed.)
 file(READ ${RELEASE_DIR}/history-passed RELEASE_VERSION)
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" release_major_minor ${RELEASE_VERSION})
 math(EXPR next_major "${CMAKE_MATCH_1} + 1")
@@ -212,6 +207,17 @@ function(compare out_status out_report)
   set(${out_report} "${report}" PARENT_SCOPE)
 endfunction()
 
+# Without debug information abidiff sees the symbols alone, and no type's
+# size or layout: a layout broken would pass.
+execute_process(COMMAND ${OBJDUMP} -h ${LIBRARY} OUTPUT_VARIABLE sections
+                COMMAND_ERROR_IS_FATAL ANY)
+if(NOT sections MATCHES "\\.debug_info")
+  message(FATAL_ERROR "${LIBRARY} has no debug information, so abidiff would "
+                      "compare its symbols alone, and no type's size or "
+                      "layout. Build it with debug information "
+                      "(CMAKE_BUILD_TYPE Debug, as the dev preset has, or "
+                      "RelWithDebInfo).")
+endif()
 compare(status report --no-added-syms)
 if(NOT status EQUAL 0)
   fail("breaks the ABI of release ${RELEASE_VERSION}: a program built \

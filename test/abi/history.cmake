@@ -13,8 +13,8 @@
 #     written for the tests below.
 #   cmake -DRELEASE_DIR=<dir> -P history.cmake -- <command>...
 #     Runs <command> where the verdict of this test run says the history
-#     serves; else prints the skip line alone. (abi_check.cmake, a script
-#     itself, reads the verdict alone.)
+#     serves; else prints the skip line alone. (abi_check.cmake, run so,
+#     reads the release's version from the verdict.)
 cmake_minimum_required(VERSION 3.25)
 
 set(passed ${RELEASE_DIR}/history-passed)
