@@ -26,8 +26,8 @@ if(NOT FETCHCONTENT_SOURCE_DIR_GTEST AND NOT FETCHCONTENT_FULLY_DISCONNECTED)
       set(way "install it (Debian, Ubuntu: apt-get install libgtest-dev)")
       if(CMAKE_DISABLE_FIND_PACKAGE_GTest)
         set(why "not looked for (CMAKE_DISABLE_FIND_PACKAGE_GTest is on)")
-        string(CONCAT way "if it is installed, take it: drop "
-               "CMAKE_DISABLE_FIND_PACKAGE_GTest; else ${way}")
+        string(CONCAT way "if it is installed, take it: "
+               "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF; else ${way}")
       endif()
       message(FATAL_ERROR
         "The tests need GoogleTest, which is ${why} and could not be "

@@ -214,9 +214,10 @@ execute_process(COMMAND ${OBJDUMP} -h ${LIBRARY} OUTPUT_VARIABLE sections
 if(NOT sections MATCHES "\\.debug_info")
   message(FATAL_ERROR "${LIBRARY} has no debug information, so abidiff would "
                       "compare its symbols alone, and no type's size or "
-                      "layout. Build it with debug information "
-                      "(CMAKE_BUILD_TYPE Debug, as the dev preset has, or "
-                      "RelWithDebInfo).")
+                      "layout. Build it with debug information: a Debug "
+                      "build, as the dev preset's, or RelWithDebInfo "
+                      "(CMAKE_BUILD_TYPE, or the configuration of a "
+                      "multi-configuration generator).")
 endif()
 compare(status report --no-added-syms)
 if(NOT status EQUAL 0)
