@@ -166,12 +166,13 @@ if(CHECK STREQUAL "behaviour")
          "" output "${output}")
   string(REPLACE "\n" "\n    " output "    ${output}")
   fail("fails tests of release ${RELEASE_VERSION}: a program built against \
-the release and relying on what they hold may misbehave with this library. \
-The release's tests that failed, as its ctest ran them against this \
-library, with their output:" "${output}"
-       "Keep the behaviour that those tests hold, or ${new_major} A \
-behaviour fixed as a bug since the release is excused by the test's name \
-in test/abi/abi_check.cmake, with the reason.")
+the release and relying on what they hold may fail to start, or misbehave, \
+with this library. The release's tests that failed, as its ctest ran them \
+against this library, with their output:" "${output}"
+       "Keep what those tests need and hold (each symbol they load, each \
+behaviour they check), or ${new_major} A behaviour fixed as a bug since the \
+release is excused by the test's name in test/abi/abi_check.cmake, with \
+the reason.")
 endif()
 
 # Looked for now, so that one installed since configuring serves at once.
