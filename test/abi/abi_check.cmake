@@ -1,9 +1,13 @@
 # Holds a shared libleague (LIBRARY, this build's own, of version VERSION)
-# against the last release, whose version history.cmake wrote into
-# RELEASE_DIR/history-passed, as semantic versioning has it. A new major
-# version passes at once: nothing of the release needs to hold. Otherwise,
-# by CHECK:
-#   symbols    abidiff (ABIDIFF) compares LIBRARY with the release's library
+# against the last release (version RELEASE_VERSION, in RELEASE_DIR), as
+# semantic versioning has it. history.cmake includes this script, once the
+# history test has passed in this test run, and sets RELEASE_VERSION. A new
+# major version passes at once: nothing of the release needs to hold.
+# Otherwise, by CHECK:
+#   release    builds the release's library and its own tests in
+#              RELEASE_DIR/build from its source, which the history test
+#              took: ctest (CTEST) --build-and-test, with the options BUILD.
+#   symbols    abidiff compares LIBRARY with the release's library
 #              (RELEASE_LIBRARY):
 #              - the same ABI: passes;
 #              - functions or variables added, nothing else changed: passes
@@ -11,19 +15,21 @@
 #                against this library may need what the release lacks;
 #              - anything else (a function removed or changed, a type whose
 #                size or layout changed): fails.
+#              Skipped without abidiff or objdump, looked for on PATH now,
+#              and where LIBRARY has no debug information, without which
+#              abidiff sees the symbols alone, and no type's size or layout.
 #   behaviour  the release's own tests of the library (all but those of
 #              whole programs, outside projects, built files and fixtures;
-#              today its unit, property and fuzz-corpus tests), built
-#              in RELEASE_DIR/build, run (by CTEST) with LIBRARY in the place
-#              of the release's library. This sees what abidiff cannot: code
-#              in the header, such as the hasher that a caller's tables and
-#              the library's must share, and behaviour a caller relies on.
-#              Each must pass, but those excused below.
-# A failure says what changed and what to do.
+#              today its unit, property and fuzz-corpus tests) run (by
+#              CTEST) with LIBRARY in the place of the release's library.
+#              This sees what abidiff cannot: code in the header, such as
+#              the hasher that a caller's tables and the library's must
+#              share, and behaviour a caller relies on. Each must pass, but
+#              those excused below, which are left out.
+# A failure says what changed and what to do; a skip says why, in the first
+# line it prints, which starts "-- Skipped: ".
 cmake_minimum_required(VERSION 3.25)
 
-# (history.cmake, which runs this script, has checked that it passed.)
-file(READ ${RELEASE_DIR}/history-passed RELEASE_VERSION)
 string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" release_major_minor ${RELEASE_VERSION})
 math(EXPR next_major "${CMAKE_MATCH_1} + 1")
 math(EXPR next_minor "${CMAKE_MATCH_2} + 1")
@@ -44,47 +50,52 @@ endfunction()
 set(new_major "make this a new major version: project(league VERSION \
 ${next_major}) in CMakeLists.txt, which renames the soname.")
 
+if(CHECK STREQUAL "release")
+  execute_process(COMMAND ${CTEST} --build-and-test ${RELEASE_DIR}/source
+                          ${RELEASE_DIR}/build --build-noclean ${BUILD}
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The build of release ${RELEASE_VERSION} failed "
+                        "(${status}): its output is above.")
+  endif()
+  return()
+endif()
+
 if(CHECK STREQUAL "behaviour")
   # Release tests that assert a behaviour since fixed as a bug, each by its
   # name in ctest, with the reason beside it. Nothing else is excused.
   set(excused)
 
-  set(build ${RELEASE_DIR}/build)
   cmake_path(GET LIBRARY PARENT_PATH library_dir)
+  cmake_path(GET RELEASE_LIBRARY PARENT_PATH release_library_dir)
   message(STATUS "Running the own tests of release ${RELEASE_VERSION} "
                  "against today's library, libleague ${VERSION} in "
                  "${library_dir}, in the place of the release's library")
-  # Today's library first, ahead of what the caller had.
-  if("$ENV{LD_LIBRARY_PATH}" STREQUAL "")
-    set(ENV{LD_LIBRARY_PATH} ${library_dir})
-  else()
-    set(ENV{LD_LIBRARY_PATH} "${library_dir}:$ENV{LD_LIBRARY_PATH}")
+  # A library's folder first in LD_LIBRARY_PATH, ahead of what the caller
+  # had: the release's test programs carry no run path, so that is where
+  # they find libleague. ldd, given the same, shows which one they load.
+  set(path LD_LIBRARY_PATH=path_list_prepend)
+  set(with_today ${CMAKE_COMMAND} -E env --modify ${path}:${library_dir})
+  set(with_release
+      ${CMAKE_COMMAND} -E env --modify ${path}:${release_library_dir})
+  set(build ${RELEASE_DIR}/build)
+  set(ctest ${CTEST} --test-dir ${build} -C Debug
+            -LE "^(demo|binaries|consumers|abi|fixture)$")
+  if(excused)
+    # Each name as a regular expression that matches it alone.
+    list(TRANSFORM excused REPLACE "([][.*+?^$(){}|\\])" "\\\\\\1"
+         OUTPUT_VARIABLE names)
+    list(JOIN names "|" names)
+    list(APPEND ctest -E "^(${names})$")
   endif()
 
-  # The release's own library is out of its tests' reach while they run:
-  # moved aside, and back after (first of all, after a run that was
-  # stopped halfway). The lock on it keeps abidiff from this time.
-  cmake_path(GET RELEASE_LIBRARY PARENT_PATH release_library_dir)
-  set(aside ${RELEASE_DIR}/library-aside)
-  function(move from to)
-    file(GLOB files LIST_DIRECTORIES false ${from}/libleague.so*)
-    foreach(file IN LISTS files)
-      cmake_path(GET file FILENAME name)
-      file(RENAME ${file} ${to}/${name})
-    endforeach()
-  endfunction()
-  file(MAKE_DIRECTORY ${aside})
-  move(${aside} ${release_library_dir})
-  move(${release_library_dir} ${aside})
-
-  # Every program of the release's tests must load today's library and no
-  # other: one with a run path to another, or linked statically, would
-  # test the release against itself, and pass.
-  set(selection -C Debug -LE "^(demo|binaries|consumers|abi|fixture)$")
-  find_program(LDD ldd REQUIRED)
-  execute_process(
-    COMMAND ${CTEST} --test-dir ${build} ${selection} --show-only=json-v1
-    OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+  # The test programs, as the release's ctest lists them. The first
+  # listing starts GoogleTest's programs to list their tests: with the
+  # release's own library, so that one that today's library keeps from
+  # starting fails below, in the run, where the loader's words show.
+  execute_process(COMMAND ${with_release} ${ctest} --show-only=json-v1
+                  OUTPUT_VARIABLE listing ERROR_VARIABLE listing
+                  RESULT_VARIABLE status)
   set(programs)
   if(status EQUAL 0)
     string(JSON count LENGTH "${listing}" tests)
@@ -98,19 +109,27 @@ if(CHECK STREQUAL "behaviour")
     endforeach()
     list(REMOVE_DUPLICATES programs)
   endif()
+  if(NOT programs)
+    message(FATAL_ERROR "The release's build lists no test programs "
+                        "(ctest: ${status}):\n${listing}")
+  endif()
+
+  # Every program of the release's tests must load today's library and no
+  # other: one with a run path to another, or linked statically, would
+  # test the release against itself, and pass. (One that finds no
+  # libleague at all fails in the run.)
+  find_program(LDD ldd REQUIRED)
   set(wrong)
   file(REAL_PATH ${library_dir} real_library_dir)
   foreach(program IN LISTS programs)
-    execute_process(COMMAND ${LDD} ${program} OUTPUT_VARIABLE linked
-                    ERROR_VARIABLE linked)
+    execute_process(COMMAND ${with_today} ${LDD} ${program}
+                    OUTPUT_VARIABLE linked ERROR_VARIABLE linked)
     # ldd's line: "libleague.so.1 => <path> (0x<address>)", whose path may
     # hold spaces.
     string(REGEX MATCH "libleague[^\n]*" line "${linked}")
     if(NOT line)
       list(APPEND wrong "${program} loads no libleague (linked statically?)")
-    elseif(NOT line MATCHES "=> (.+) \\(0x[0-9a-f]+\\)$")
-      list(APPEND wrong "${program}: ${line}")
-    else()
+    elseif(line MATCHES "=> (.+) \\(0x[0-9a-f]+\\)$")
       cmake_path(GET CMAKE_MATCH_1 PARENT_PATH loaded_dir)
       file(REAL_PATH ${loaded_dir} loaded_dir)
       if(NOT loaded_dir STREQUAL real_library_dir)
@@ -118,74 +137,61 @@ if(CHECK STREQUAL "behaviour")
       endif()
     endif()
   endforeach()
-
-  # ctest keeps the list of failed tests from a run whose tests all passed:
-  # it goes first, so that what is read below is this run's.
-  set(failed_log ${build}/Testing/Temporary/LastTestsFailed.log)
-  file(REMOVE ${failed_log})
-  set(status "not run")
-  set(output "")
-  if(programs AND NOT wrong)
-    set(run ${CTEST} --test-dir ${build} ${selection} -j 2)
-    execute_process(COMMAND ${run} --no-tests=error OUTPUT_VARIABLE output
-                    ERROR_VARIABLE output RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 AND EXISTS ${failed_log})
-      # Again, those that failed alone, with their output.
-      execute_process(COMMAND ${run} --rerun-failed --output-on-failure
-                      OUTPUT_VARIABLE output ERROR_VARIABLE output)
-      string(REGEX REPLACE "\n[0-9]+% tests passed.*" "" output "${output}")
-    endif()
-  endif()
-  move(${aside} ${release_library_dir})
-
-  if(NOT programs)
-    message(FATAL_ERROR "The release's build lists no test programs "
-                        "(ctest: ${status}):\n${listing}")
-  endif()
   if(wrong)
     list(JOIN wrong "\n  " wrong)
     message(FATAL_ERROR "The release's tests must load today's library, "
-                        "${LIBRARY}, and no other; with LD_LIBRARY_PATH="
-                        "$ENV{LD_LIBRARY_PATH}, ldd says:\n  ${wrong}\n"
+                        "${LIBRARY}, and no other; with ${library_dir} "
+                        "first in LD_LIBRARY_PATH, ldd says:\n  ${wrong}\n"
                         "A test program of the release's build carries a "
                         "run path or links libleague statically: its build "
                         "must link the shared library without a run path "
                         "(test/abi/CMakeLists.txt).")
   endif()
+
+  execute_process(COMMAND ${with_today} ${ctest} -j 2 --output-on-failure
+                          --no-tests=error
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output
+                  RESULT_VARIABLE status)
   if(status EQUAL 0)
     message(STATUS "libleague ${VERSION} passes the tests of release "
                    "${RELEASE_VERSION}")
+    if(excused)
+      list(JOIN excused ", " excused)
+      message(STATUS "Excused, and left out: ${excused}")
+    endif()
     return()
   endif()
+  # ctest's words, less the lines of the tests that passed.
+  string(REGEX REPLACE "[^\n]*( Start +[0-9]+: | +Passed +[0-9.]+ sec)[^\n]*\n"
+         "" output "${output}")
   string(REPLACE "\n" "\n    " output "    ${output}")
-  set(failed)
-  if(EXISTS ${failed_log})
-    file(STRINGS ${failed_log} failed)
-    list(TRANSFORM failed REPLACE "^[0-9]+:" "")
-  endif()
-  if(NOT failed)
-    message(FATAL_ERROR "The tests of release ${RELEASE_VERSION} did not "
-                        "run (ctest: ${status}). Its output:\n${output}")
-  endif()
-  set(unexcused ${failed})
-  if(excused)
-    list(REMOVE_ITEM unexcused ${excused})
-  endif()
-  if(NOT unexcused)
-    message(STATUS "libleague ${VERSION} passes the tests of release "
-                   "${RELEASE_VERSION}, but those excused: ${failed}")
-    return()
-  endif()
-  message(NOTICE "Those of the release's tests that failed against today's "
-                 "library, as the release's ctest ran them again, with "
-                 "their output:\n${output}\n")
-  list(JOIN unexcused "\n  " unexcused)
   fail("fails tests of release ${RELEASE_VERSION}: a program built against \
-the release and relying on what they hold may misbehave with this library. \
-The release's tests that fail (their output is above):" "  ${unexcused}"
-       "Keep the behaviour that those tests hold, or ${new_major} A \
-behaviour fixed as a bug since the release is excused by the test's name \
-in test/abi/abi_check.cmake, with the reason.")
+the release and relying on what they hold may fail to start, or misbehave, \
+with this library. The release's tests that failed, as its ctest ran them \
+against this library, with their output:" "${output}"
+       "Keep what those tests need and hold (each symbol they load, each \
+behaviour they check), or ${new_major} A behaviour fixed as a bug since the \
+release is excused by the test's name in test/abi/abi_check.cmake, with \
+the reason.")
+endif()
+
+# Looked for now, so that one installed since configuring serves at once.
+find_program(ABIDIFF abidiff)
+find_program(OBJDUMP objdump)
+if(NOT ABIDIFF OR NOT OBJDUMP)
+  message(STATUS "Skipped: the symbols half needs abidiff (Debian: "
+                 "abigail-tools) and objdump (binutils), on PATH")
+  return()
+endif()
+execute_process(COMMAND ${OBJDUMP} -h ${LIBRARY} OUTPUT_VARIABLE sections
+                COMMAND_ERROR_IS_FATAL ANY)
+if(NOT sections MATCHES "\\.debug_info")
+  message(STATUS "Skipped: the symbols half needs libleague's debug "
+                 "information, without which abidiff compares symbols "
+                 "alone, and no type's size or layout; ${LIBRARY} has none "
+                 "(a Debug build has it, as the dev preset's, or "
+                 "RelWithDebInfo)")
+  return()
 endif()
 
 # abidiff's status is a set of bits: 1 an error, 2 a usage error, 4 an ABI
@@ -207,18 +213,6 @@ function(compare out_status out_report)
   set(${out_report} "${report}" PARENT_SCOPE)
 endfunction()
 
-# Without debug information abidiff sees the symbols alone, and no type's
-# size or layout: a layout broken would pass.
-execute_process(COMMAND ${OBJDUMP} -h ${LIBRARY} OUTPUT_VARIABLE sections
-                COMMAND_ERROR_IS_FATAL ANY)
-if(NOT sections MATCHES "\\.debug_info")
-  message(FATAL_ERROR "${LIBRARY} has no debug information, so abidiff would "
-                      "compare its symbols alone, and no type's size or "
-                      "layout. Build it with debug information: a Debug "
-                      "build, as the dev preset's, or RelWithDebInfo "
-                      "(CMAKE_BUILD_TYPE, or the configuration of a "
-                      "multi-configuration generator).")
-endif()
 compare(status report --no-added-syms)
 if(NOT status EQUAL 0)
   fail("breaks the ABI of release ${RELEASE_VERSION}: a program built \

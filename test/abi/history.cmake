@@ -11,34 +11,23 @@
 #     taken from git, stands in <dir>/source (once for each release; an
 #     earlier release's folder goes, its build with it), and the verdict is
 #     written for the tests below.
-#   cmake -DRELEASE_DIR=<dir> -P history.cmake -- <command>...
-#     Runs <command> where the verdict of this test run says the history
-#     serves; else prints the skip line alone. (abi_check.cmake, run so,
-#     reads the release's version from the verdict.)
+#   cmake -DRELEASE_DIR=<dir> -DTHEN=<script> [-D<variable>=<value>]...
+#         -P history.cmake
+#     Includes <script>, with RELEASE_VERSION the release's version, where
+#     the verdict of this test run says the history serves; else prints the
+#     skip line alone. Included, not run as a command of its own, so that a
+#     failure of <script> is the test's one error.
 cmake_minimum_required(VERSION 3.25)
 
 set(passed ${RELEASE_DIR}/history-passed)
-# The arguments after "--", if any.
-set(command)
-set(taking FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(taking)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(taking TRUE)
-  endif()
-endforeach()
-if(taking)
+if(DEFINED THEN)
   if(NOT EXISTS ${passed})
     message(STATUS "Skipped: needs what league.abi.history needs, which "
                    "did not pass in this test run")
     return()
   endif()
-  execute_process(COMMAND ${command} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "Failed (${status}): its output is above.")
-  endif()
+  file(READ ${passed} RELEASE_VERSION)
+  include(${THEN})
   return()
 endif()
 
