@@ -72,17 +72,27 @@ function(fault what says setup mend)
   cmake_language(EVAL CODE "${mend}")
 endfunction()
 
-# git as it comes, whoever runs the test: none of the user's or the
-# system's settings (signing, hooks) and no repository named by the
-# environment (a hook that runs the tests sets GIT_DIR).
+# git as it comes, whoever runs the test. None of git's own variables
+# reaches it: each of them changes what git does here (GIT_CONFIG_COUNT or
+# GIT_CONFIG_PARAMETERS add settings, GIT_DIR names another repository, as a
+# hook that runs the tests sets it, GIT_TEMPLATE_DIR gives the clone hooks,
+# GIT_TRACE writes into the output read below), and no list of names holds
+# them all (GIT_CONFIG_KEY_<n>). Nor do the user's or the system's settings
+# (signing, hooks), or the user's ignore and attributes files, which git
+# reads from XDG_CONFIG_HOME (or ~/.config) whatever GIT_CONFIG_GLOBAL says.
+execute_process(COMMAND ${CMAKE_COMMAND} -E environment
+                OUTPUT_VARIABLE environment)
+string(REGEX MATCHALL "(^|\n)GIT_[^=\n]*" names "${environment}")
+foreach(name IN LISTS names)
+  string(STRIP "${name}" name)
+  unset(ENV{${name}})
+endforeach()
 file(REMOVE_RECURSE ${WORK} ${WORK}-origin.git)
 # (This repository stays a safe one to clone, whoever owns it.)
 file(WRITE ${WORK}.gitconfig "[safe]\n\tdirectory = ${SOURCE}\n")
 set(ENV{GIT_CONFIG_GLOBAL} ${WORK}.gitconfig)
 set(ENV{GIT_CONFIG_NOSYSTEM} 1)
-unset(ENV{GIT_DIR})
-unset(ENV{GIT_WORK_TREE})
-unset(ENV{GIT_INDEX_FILE})
+set(ENV{XDG_CONFIG_HOME} ${WORK}.config)
 execute_process(COMMAND ${GIT} clone -q ${SOURCE} ${WORK}
                 COMMAND_ERROR_IS_FATAL ANY)
 # The clone publishes to a repository of its own, never to SOURCE, and
