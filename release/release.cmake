@@ -3,15 +3,22 @@
 # A release is the commit HEAD, on a branch, at the version that project() in
 # HEAD's CMakeLists.txt names. This command refuses a detached HEAD, a tree
 # with uncommitted changes or untracked files, and a version that is not
-# above the last release's. It then records HEAD in release/last-release.txt,
-# which the ABI check reads (the release's version it reads from the
-# release's own source), tags the recorded commit v<version> and commits the
-# record (the record's commit comes after the tagged one). It changes nothing
-# else and pushes nothing.
+# above the last release's, the one that HEAD's release/last-release.txt
+# records. It then tags HEAD v<version>, records HEAD in
+# release/last-release.txt, which the ABI check reads (the release's version
+# it reads from the release's own source), and commits the record (the
+# record's commit comes after the tagged one). It changes nothing else and
+# pushes nothing.
 #
 # A release is all or nothing: should a step fail (a hook, signing, a locked
-# index), the command puts the record, the index and the tags back as they
-# were before it stops, so that once the cause is mended it can run again.
+# index), the command puts the record and the tags back as they were before
+# it stops, so that once the cause is mended it can run again. Interrupted
+# (Ctrl-C, a kill, a closed terminal), it has no time to, and leaves one of
+# these: nothing; the tag on HEAD; the tag and the record changed; the whole
+# release. A rerun finishes each: the record changed, and nothing else, it
+# takes as its own to write anew; the tag v<version> on HEAD it keeps; and
+# where HEAD is the record's commit that follows the commit tagged
+# v<version>, it says that the release is made, and how to publish it.
 cmake_minimum_required(VERSION 3.25)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH top)
@@ -27,10 +34,19 @@ function(git out)
   set(${out} "${output}" PARENT_SCOPE)
 endfunction()
 
+# rev_commit(<out> <revision>): the commit that <revision> names, or nothing.
+function(rev_commit out revision)
+  execute_process(COMMAND ${git} rev-parse -q --verify ${revision}^{commit}
+                  OUTPUT_VARIABLE output OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
 # Every untracked file counts, whatever status.showUntrackedFiles says: the
-# release is the commit, and a file outside it is not in the release.
+# release is the commit, and a file outside it is not in the release. The
+# record changed alone, staged or not, is what an interrupted release
+# leaves, and this command writes it anew.
 git(changes status --porcelain --untracked-files=all)
-if(changes)
+if(changes AND NOT changes MATCHES "^[ M][ M] release/last-release\\.txt$")
   message(FATAL_ERROR "A release is a commit, and these are not in it: "
     "commit them, remove them or set them aside (git stash "
     "--include-untracked; a plain git stash leaves untracked files), then "
@@ -48,15 +64,30 @@ if(detached)
     "one at this commit (git switch -c <branch>), then run this again.")
 endif()
 
-# The version of the commit released, whatever the work tree says.
+# The version of the commit released, and the last release that it records,
+# whatever the work tree says.
+git(commit rev-parse --verify HEAD^{commit})
 git(text show HEAD:CMakeLists.txt)
 league_project_version("${text}" version)
 if(NOT version)
   message(FATAL_ERROR "CMakeLists.txt names no project(league VERSION x.y.z)")
 endif()
-file(STRINGS ${record} last_commit LIMIT_COUNT 1)
+git(last_commit show HEAD:release/last-release.txt)
 git(last_text show ${last_commit}:CMakeLists.txt)
 league_project_version("${last_text}" last_version)
+string(CONCAT publish "To publish the branch and the tag together: "
+       "git push --atomic origin ${branch} v${version}")
+
+# The release made already, its record's commit at HEAD: a rerun after an
+# interrupt that came once the record was committed.
+rev_commit(tagged refs/tags/v${version})
+rev_commit(parent HEAD^)
+if(tagged AND tagged STREQUAL last_commit AND parent STREQUAL last_commit)
+  message(STATUS "league ${version} is released already: commit "
+    "${last_commit}, tagged v${version}, recorded in release/last-release.txt "
+    "by the commit after it, HEAD on ${branch}. ${publish}")
+  return()
+endif()
 if(NOT version VERSION_GREATER last_version)
   message(FATAL_ERROR
     "The version, ${version}, is not above the last release's, "
@@ -65,17 +96,22 @@ if(NOT version VERSION_GREATER last_version)
     "version for changes that break callers), commit, and run this again.")
 endif()
 
-execute_process(COMMAND ${git} rev-parse -q --verify refs/tags/v${version}
-                RESULT_VARIABLE no_tag OUTPUT_QUIET)
-if(NOT no_tag)
-  message(FATAL_ERROR "The tag v${version} exists already.")
+# A tag on another commit is an earlier release's, or one left behind: only
+# the user knows which.
+if(tagged AND NOT tagged STREQUAL commit)
+  message(FATAL_ERROR "The tag v${version} exists already, on commit "
+    "${tagged}, and the commit to release is HEAD, ${commit}. If that tag "
+    "marks a release that others may have (it was pushed), raise the version "
+    "in project() in CMakeLists.txt, commit, and run this again. If not (a "
+    "release of an earlier commit that did not finish, or a tag made by "
+    "mistake), delete it, git tag -d v${version}, and run this again.")
 endif()
 # From here on every step that fails undoes the steps before it (a missing
-# name for the tagger and committer too). The record is written first:
-# should that fail, CMake stops before anything else has changed.
-git(commit rev-parse --verify HEAD^{commit})
+# name for the tagger and committer too): first the record, then the tag,
+# the order in which a rerun finishes what an interrupt leaves. The commit
+# takes the record from the work tree (a path given to git commit), and
+# leaves the index alone should it fail.
 file(READ ${record} old_record)
-file(WRITE ${record} "${commit}\n")
 set(done "")
 # step(<name> <argument>...): runs git in the checkout, its output shown as
 # it comes; if it fails, puts back what the steps in `done` changed and stops.
@@ -83,25 +119,13 @@ macro(step name)
   execute_process(COMMAND ${git} ${ARGN} RESULT_VARIABLE failed)
   if(failed)
     file(WRITE ${record} "${old_record}")
-    set(left "")
-    if("added" IN_LIST done)
-      execute_process(COMMAND ${git} reset -q -- ${record}
-                      RESULT_VARIABLE failed)
-      if(failed)
-        string(APPEND left "\nrelease/last-release.txt is still staged: "
-                           "git reset -- release/last-release.txt")
-      endif()
-    endif()
+    set(left "\nEverything is as it was before this command")
     if("tagged" IN_LIST done)
       execute_process(COMMAND ${git} tag -d v${version} RESULT_VARIABLE failed
                       OUTPUT_QUIET)
       if(failed)
-        string(APPEND left "\nThe tag v${version} is still there: "
-                           "git tag -d v${version}")
+        set(left "\nThe tag v${version} is still there: git tag -d v${version}")
       endif()
-    endif()
-    if(NOT left)
-      set(left "\nEverything is as it was before this command")
     endif()
     message(FATAL_ERROR "Releasing ${version} failed: git ${ARGV1} failed "
       "(git's words are above), so there is no release.${left}. Mend the "
@@ -109,11 +133,16 @@ macro(step name)
   endif()
   list(APPEND done ${name})
 endmacro()
-step(tagged tag -a v${version} -m "league ${version}" ${commit})
-step(added add -- ${record})
+if(tagged)
+  message(STATUS "The tag v${version} is on HEAD already (a release that "
+                 "stopped, or made by hand): it stays, and the record follows")
+else()
+  step(tagged tag -a v${version} -m "league ${version}" ${commit})
+endif()
+file(WRITE ${record} "${commit}\n")
 step(committed commit -q -m "Release ${version}: commit ${commit}"
-     -m "The ABI check now holds the library against this release.")
+     -m "The ABI check now holds the library against this release."
+     -- ${record})
 message(STATUS "Released league ${version}: commit ${commit}, tagged "
-  "v${version}, recorded in release/last-release.txt on ${branch}. To "
-  "publish the branch and the tag together: "
-  "git push --atomic origin ${branch} v${version}")
+  "v${version}, recorded in release/last-release.txt on ${branch}. "
+  "${publish}")

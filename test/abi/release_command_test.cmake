@@ -2,11 +2,17 @@
 # tree's repository (SOURCE) made in WORK, with this tree's release/ folder
 # as it stands committed there. Each fault in the table below must make it
 # fail, saying why, and leave HEAD, the branches, the index, the work tree
-# and the tags as they were. With every fault mended, it then makes the
-# release: it records the release commit, commits that record alone, tags
-# the release commit v<version>, and its push advice works as printed.
+# and the tags as they were. Then it is interrupted at each step in turn, a
+# signal to its whole process group as Ctrl-C or a kill sends it, each run
+# carrying on from what the one before it left. With every fault mended and
+# no signal, the next run makes the release: it records the release commit,
+# commits that record alone, tags the release commit v<version>, and its
+# push advice works as printed. A run after that says the release is made.
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/release/version.cmake)
+# Each interrupted run has a process group of its own, which spares the
+# test's: setsid, from util-linux.
+find_program(SETSID setsid REQUIRED)
 
 # run(<out> <argument>...): runs a command in the clone; <out> gets its
 # status, and its output goes to <out>_text.
@@ -42,6 +48,12 @@ function(set_version version)
   write_version(${version})
   git(commit -q --allow-empty -am "version ${version}")
 endfunction()
+# write_script(<file> <shell commands>): makes <file> a shell script that
+# runs the commands, to serve as a hook or a signing program.
+function(write_script file commands)
+  file(WRITE ${file} "#!/bin/sh\n${commands}\n")
+  file(CHMOD ${file} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endfunction()
 
 # snapshot(<out>): what a failed release must leave as it found it, as git
 # shows it: HEAD, its branch, the index and the work tree, then the
@@ -71,18 +83,44 @@ function(fault what says setup mend)
   endif()
   cmake_language(EVAL CODE "${mend}")
 endfunction()
+# interrupt(<where> <set up> <mend>): the CMake code <set up> makes a signal
+# reach the release command's process group <where>; the command must
+# carry on from what the run before it left and stop at the signal (a
+# status that is no number); the code <mend> undoes the set-up. (The run
+# ends once every process that holds its output has: no git is still
+# cleaning up when the next one starts.)
+function(interrupt where setup mend)
+  cmake_language(EVAL CODE "${setup}")
+  run(status ${SETSID} --wait ${CMAKE_COMMAND} -P release/release.cmake)
+  if(status MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "Interrupted ${where}, the release command was to "
+      "carry on from what the run before it left and stop at the signal; it "
+      "ended by itself, with ${status}, saying:\n${status_text}")
+  endif()
+  cmake_language(EVAL CODE "${mend}")
+endfunction()
 
-# git as it comes, whoever runs the test: none of the user's or the
-# system's settings (signing, hooks) and no repository named by the
-# environment (a hook that runs the tests sets GIT_DIR).
+# git as it comes, whoever runs the test. None of git's own variables
+# reaches it: each of them changes what git does here (GIT_CONFIG_COUNT or
+# GIT_CONFIG_PARAMETERS add settings, GIT_DIR names another repository, as a
+# hook that runs the tests sets it, GIT_TEMPLATE_DIR gives the clone hooks,
+# GIT_TRACE writes into the output read below), and no list of names holds
+# them all (GIT_CONFIG_KEY_<n>). Nor do the user's or the system's settings
+# (signing, hooks), or the user's ignore and attributes files, which git
+# reads from XDG_CONFIG_HOME (or ~/.config) whatever GIT_CONFIG_GLOBAL says.
+execute_process(COMMAND ${CMAKE_COMMAND} -E environment
+                OUTPUT_VARIABLE environment)
+string(REGEX MATCHALL "(^|\n)GIT_[^=\n]*" names "${environment}")
+foreach(name IN LISTS names)
+  string(STRIP "${name}" name)
+  unset(ENV{${name}})
+endforeach()
 file(REMOVE_RECURSE ${WORK} ${WORK}-origin.git)
 # (This repository stays a safe one to clone, whoever owns it.)
 file(WRITE ${WORK}.gitconfig "[safe]\n\tdirectory = ${SOURCE}\n")
 set(ENV{GIT_CONFIG_GLOBAL} ${WORK}.gitconfig)
 set(ENV{GIT_CONFIG_NOSYSTEM} 1)
-unset(ENV{GIT_DIR})
-unset(ENV{GIT_WORK_TREE})
-unset(ENV{GIT_INDEX_FILE})
+set(ENV{XDG_CONFIG_HOME} ${WORK}.config)
 execute_process(COMMAND ${GIT} clone -q ${SOURCE} ${WORK}
                 COMMAND_ERROR_IS_FATAL ANY)
 # The clone publishes to a repository of its own, never to SOURCE, and
@@ -134,7 +172,9 @@ fault("the last release's version, raised in the work tree alone"
     git(update-index --assume-unchanged CMakeLists.txt)]]
   [[git(update-index --no-assume-unchanged CMakeLists.txt)
     git(reset -q --hard HEAD^)]])
-fault("the tag v${version} already made" "The tag v${version} exists"
+# (The mend is the command that it prints.)
+fault("the tag v${version} already made"
+  "The tag v${version} exists.*git tag -d v${version}, and run this again"
   [[git(tag v${version} HEAD^)]]
   [[git(tag -d v${version})]])
 fault("tag signing that fails" "git tag failed.*as it was before"
@@ -143,21 +183,39 @@ fault("tag signing that fails" "git tag failed.*as it was before"
   [[git(config --unset tag.gpgSign)
     git(config --unset gpg.program)]])
 fault("a pre-commit hook that fails" "git commit failed.*as it was before"
-  [[file(WRITE ${WORK}/.git/hooks/pre-commit "#!/bin/sh\nexit 1\n")
-    file(CHMOD ${WORK}/.git/hooks/pre-commit PERMISSIONS OWNER_READ
-         OWNER_WRITE OWNER_EXECUTE)]]
+  [[write_script(${WORK}/.git/hooks/pre-commit "exit 1")]]
   [[file(REMOVE ${WORK}/.git/hooks/pre-commit)]])
-# (Another git at work holds the index: the record is written and tagged by
-# then, and git add fails.)
-fault("the index locked" "git add failed.*as it was before"
+# (Another git at work holds the index: the tag is made and the record
+# written by then, and git commit fails.)
+fault("the index locked" "git commit failed.*as it was before"
   [[file(WRITE ${WORK}/.git/index.lock "")]]
   [[file(REMOVE ${WORK}/.git/index.lock)]])
 
-# Every fault mended, the release is made.
+# Each interrupt leaves what the next run must finish: nothing (git tag dies
+# while it signs, and writes no tag), the tag (a reference-transaction hook
+# runs once the tag is written), or the tag and the record changed (a
+# pre-commit hook), which a user may then stage, as git status shows it.
+interrupt("while it signs the tag (a kill: SIGTERM)"
+  [[write_script(${WORK}.gpg "kill -TERM 0")
+    git(config tag.gpgSign true)
+    git(config gpg.program ${WORK}.gpg)]]
+  [[git(config --unset tag.gpgSign)
+    git(config --unset gpg.program)]])
+interrupt("once the tag is made (Ctrl-C: SIGINT)"
+  [[write_script(${WORK}/.git/hooks/reference-transaction
+                 [=[test "$1" != committed || kill -INT 0]=])]]
+  [[file(REMOVE ${WORK}/.git/hooks/reference-transaction)]])
+interrupt("in a pre-commit hook (Ctrl-C: SIGINT)"
+  [[write_script(${WORK}/.git/hooks/pre-commit "kill -INT 0")]]
+  [[file(REMOVE ${WORK}/.git/hooks/pre-commit)
+    git(add release/last-release.txt)]])
+
+# Every fault mended and no signal, the release is made.
 run(status ${CMAKE_COMMAND} -P release/release.cmake)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "With every fault mended, the release command was to "
-                      "pass; it failed (${status}):\n${status_text}")
+  message(FATAL_ERROR "With every fault mended, after the interrupted runs, "
+                      "the release command was to finish the release; it "
+                      "failed (${status}):\n${status_text}")
 endif()
 string(REGEX MATCH "git push [^\n]*" advice "${status_text}")
 string(REGEX REPLACE "^git " "" push "${advice}")
@@ -173,6 +231,8 @@ git(status --porcelain --untracked-files=all)
 set(left ${git_output})
 git(rev-parse HEAD)
 set(record_commit ${git_output})
+run(again ${CMAKE_COMMAND} -P release/release.cmake)
+string(REGEX MATCH "git push [^\n]*" again_advice "${again_text}")
 run(pushed ${GIT} ${push})
 run(published ${GIT} --git-dir=${WORK}-origin.git rev-parse ${branch}
     v${version}^{commit})
@@ -185,13 +245,16 @@ foreach(fact IN ITEMS "recorded;${release_commit};the commit recorded"
                       "left;;uncommitted changes afterwards"
                       "advice;git push --atomic origin ${branch} v${version};the advice to publish"
                       "pushed;0;the status of that advice, run"
-                      "published;${record_commit} ${release_commit};the pushed branch and tag's commits")
+                      "published;${record_commit} ${release_commit};the pushed branch and tag's commits"
+                      "again;0;the status of a run once the release is made"
+                      "again_advice;${advice};that run's advice to publish")
   list(GET fact 0 name)
   list(GET fact 1 expected)
   list(GET fact 2 what)
   if(NOT "${${name}}" STREQUAL "${expected}")
     message(FATAL_ERROR "${what}: expected '${expected}', got '${${name}}'\n"
-                        "The release command said:\n${status_text}")
+                        "The release command said:\n${status_text}\n"
+                        "and, run once more:\n${again_text}")
   endif()
 endforeach()
 message(STATUS "release ${version}: commit ${release_commit} recorded, "
