@@ -82,9 +82,9 @@ struct WriteCase {
   }
 };
 
-class WriteAndFlushTest : public testing::TestWithParam<WriteCase> {};
+class WriteAndFlush : public testing::TestWithParam<WriteCase> {};
 
-TEST_P(WriteAndFlushTest, ReturnsTheErrorLetsTheTextOut) {
+TEST_P(WriteAndFlush, ErrorAndTextOut) {
   const WriteCase& c = GetParam();
   Sink sink{c.capacity, c.errorSet, {}};
   const File stream(
@@ -97,18 +97,21 @@ TEST_P(WriteAndFlushTest, ReturnsTheErrorLetsTheTextOut) {
   EXPECT_EQ(sink.arrived, c.text->substr(0, c.bytesArrived));
 }
 
+// Each case is named by its text, short (kShort) or long (kLong), and what
+// becomes of it. The prefix is empty, which keeps the names short:
+// WriteAndFlush.ErrorAndTextOut/<case>.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, WriteAndFlushTest, testing::Values(
-    WriteCase{"short_text_written", &kShort, kUnlimited, 0, 0, 0, kShort.size()},
-    WriteCase{"long_text_written", &kLong, kUnlimited, 0, 0, 0, kLong.size()},
-    WriteCase{"written_after_a_stale_errno", &kShort, kUnlimited, EBADF, 0, 0, kShort.size()},
-    WriteCase{"short_text_fails_at_the_flush", &kShort, 0, 0, ENOSPC, ENOSPC, 0},
-    WriteCase{"short_text_fails_no_errno", &kShort, 0, 0, 0, EIO, 0},
-    WriteCase{"short_text_fails_stale_errno", &kShort, 0, EBADF, 0, EIO, 0},
-    WriteCase{"long_text_fails_in_fwrite", &kLong, 0, 0, EFBIG, EFBIG, 0},
-    WriteCase{"long_text_fails_no_errno", &kLong, 0, 0, 0, EIO, 0},
-    WriteCase{"long_text_fails_stale_errno", &kLong, 0, EBADF, 0, EIO, 0},
-    WriteCase{"long_text_fails_after_a_part", &kLong, 5000, 0, 0, EIO, 5000}),
+INSTANTIATE_TEST_SUITE_P(, WriteAndFlush, testing::Values(
+    WriteCase{"short_written", &kShort, kUnlimited, 0, 0, 0, kShort.size()},
+    WriteCase{"long_written", &kLong, kUnlimited, 0, 0, 0, kLong.size()},
+    WriteCase{"written_after_stale_errno", &kShort, kUnlimited, EBADF, 0, 0, kShort.size()},
+    WriteCase{"short_fails_at_flush", &kShort, 0, 0, ENOSPC, ENOSPC, 0},
+    WriteCase{"short_fails_no_errno", &kShort, 0, 0, 0, EIO, 0},
+    WriteCase{"short_fails_stale_errno", &kShort, 0, EBADF, 0, EIO, 0},
+    WriteCase{"long_fails_in_fwrite", &kLong, 0, 0, EFBIG, EFBIG, 0},
+    WriteCase{"long_fails_no_errno", &kLong, 0, 0, 0, EIO, 0},
+    WriteCase{"long_fails_stale_errno", &kLong, 0, EBADF, 0, EIO, 0},
+    WriteCase{"long_fails_after_a_part", &kLong, 5000, 0, 0, EIO, 5000}),
     [](const testing::TestParamInfo<WriteCase>& tested) {
       return std::string(tested.param.name);
     });

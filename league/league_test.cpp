@@ -79,9 +79,9 @@ struct MatchCase {
   }
 };
 
-class MatchResultTest : public testing::TestWithParam<MatchCase> {};
+class MatchResult : public testing::TestWithParam<MatchCase> {};
 
-TEST_P(MatchResultTest, ChangesOnlyTheTally) {
+TEST_P(MatchResult, Tally) {
   const MatchCase& c = GetParam();
   League league("newLeague", c.teams, c.winsBefore);
   const Match& m = c.match;
@@ -92,9 +92,10 @@ TEST_P(MatchResultTest, ChangesOnlyTheTally) {
 
 const Team kRegistered{"third", {"Ann"}};
 
+// The prefix is empty, which keeps the names short: MatchResult.Tally/<case>.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest, testing::Values(
-    MatchCase{"first_team_wins_one_entry_raised_by_one",
+INSTANTIATE_TEST_SUITE_P(, MatchResult, testing::Values(
+    MatchCase{"first_team_wins_entry_raised_by_one",
               {}, SampleTally(), {"third", 2, "second", 1},
               {{"first", 1}, {"second", 2}, {"third", 7}, {"fourth", 3}, {"fifth", 4}}},
     MatchCase{"second_team_wins",
@@ -102,26 +103,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest, testing::Values(
               {{"first", 1}, {"second", 3}, {"third", 6}, {"fourth", 3}, {"fifth", 4}}},
     MatchCase{"a_draw_credits_no_one",
               {}, SampleTally(), {"third", 3, "second", 3}, SampleTally()},
-    MatchCase{"a_winner_new_to_the_tally_starts_at_one",
+    MatchCase{"new_winner_starts_at_one",
               {}, {{"first", 1}}, {"sixth", 1, "first", 0},
               {{"first", 1}, {"sixth", 1}}},
-    MatchCase{"first_team_registered_nothing_changes",
+    MatchCase{"first_team_registered_no_change",
               {{"third", kRegistered}}, SampleTally(), {"third", 2, "second", 1},
               SampleTally()},
-    MatchCase{"second_team_registered_nothing_changes",
+    MatchCase{"second_team_registered_no_change",
               {{"second", kRegistered}}, SampleTally(), {"third", 2, "second", 1},
               SampleTally()},
     MatchCase{"registered_winner_gets_no_new_entry",
               {{"sixth", kRegistered}}, {}, {"sixth", 2, "seventh", 1}, {}},
-    MatchCase{"registered_loser_the_winner_gains_nothing",
+    MatchCase{"registered_loser_no_change",
               {{"seventh", kRegistered}}, {}, {"sixth", 2, "seventh", 1}, {}},
-    MatchCase{"a_key_in_another_case_is_not_registered",
+    MatchCase{"key_in_another_case_not_registered",
               {{"Third", kRegistered}}, {{"third", 6}}, {"third", 2, "second", 1},
               {{"third", 7}}},
-    MatchCase{"names_differing_in_case_are_different",
+    MatchCase{"names_differing_in_case_differ",
               {}, {{"third", 6}}, {"THIRD", 2, "second", 1},
               {{"third", 6}, {"THIRD", 1}}},
-    MatchCase{"NUL_and_bytes_above_0x7F_are_ordinary",
+    MatchCase{"NUL_and_bytes_above_0x7F_ordinary",
               {}, {{kNameWithNul, 1}, {"a", 5}}, {kNameWithNul, 2, "\xE9t\xE9", 1},
               {{kNameWithNul, 2}, {"a", 5}}},
     MatchCase{"a_count_at_its_maximum_stays_there",

@@ -71,26 +71,30 @@ std::string FirstDifference(const Names& got, const Names& expected,
          describe(got, gotAt);
 }
 
-class RankingTest : public testing::TestWithParam<RankingCase> {};
+// Not "Ranking", which the plain tests below are named by: GoogleTest takes
+// one fixture class to a test suite.
+class RankingOrder : public testing::TestWithParam<RankingCase> {};
 
-TEST_P(RankingTest, FewestWinsFirst) {
+TEST_P(RankingOrder, FewestWinsFirst) {
   const RankingCase& c = GetParam();
   const League league("newLeague", {}, c.wins);
   EXPECT_EQ(league.Ranking(), c.expected);
 }
 
+// The prefix is empty, which keeps the names short:
+// RankingOrder.FewestWinsFirst/<case>.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RankingTest,
+    , RankingOrder,
     testing::Values(
         RankingCase{"empty_tally", {}, {}},
-        RankingCase{"sample_tally_after_the_match",
+        RankingCase{"sample_tally_after_match",
                     {{"first", 1},
                      {"second", 2},
                      {"third", 7},
                      {"fourth", 3},
                      {"fifth", 4}},
                     {"first", "second", "fourth", "fifth", "third"}},
-        RankingCase{"negative_counts_before_zero_extremes_at_the_ends",
+        RankingCase{"negative_and_extreme_counts",
                     {{"zero", 0},
                      {"minus", -1},
                      {"min", Counts::min()},
@@ -99,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Names are compared only when counts are equal, and then byte-wise:
         // upper case before lower, a prefix first, NUL before any other byte,
         // bytes above 0x7F after ASCII.
-        RankingCase{"equal_counts_in_byte_order_of_the_name",
+        RankingCase{"equal_counts_by_name_bytes",
                     {{"b", 1},
                      {"aa", 2},
                      {"B", 1},
