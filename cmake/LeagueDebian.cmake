@@ -24,12 +24,8 @@ endif()
 
 # The same bytes from any build folder: programs linked as they are
 # installed, with no run path into the build folder for install to cut out
-# (its string would stay behind, as long as the folder's path), and folders
-# made by the install with one mode whatever the user's umask.
+# (its string would stay behind, as long as the folder's path).
 set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-    WORLD_EXECUTE)
 
 set(league_deb_dir ${PROJECT_BINARY_DIR}/debian)
 set(league_runtime_package libleague${PROJECT_VERSION_MAJOR})
@@ -136,6 +132,7 @@ set(league_deb_demo [[$<TARGET_FILE:league-demo>]])
 set(league_deb_library_dir [[$<TARGET_FILE_DIR:league>]])
 ")
 
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/LeagueDebianFolders.cmake)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL ${league_components})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
