@@ -89,7 +89,8 @@ set(needs_league-demo "${runtime} (>= ${VERSION})" libc6)
 file(STRINGS "${CHANGELOG}" releases REGEX "^## [0-9]")
 list(TRANSFORM releases REPLACE "^## ([^ ]+) .*" "\\1")
 
-# Fails unless `what` holds exactly the items `expected`.
+# Fails unless `what` holds exactly the items `expected`, its list in the
+# tables above.
 function(expect_same_items what actual expected)
   set(extra ${actual})
   set(missing ${expected})
@@ -99,11 +100,13 @@ function(expect_same_items what actual expected)
   if(actual)
     list(REMOVE_ITEM missing ${actual})
   endif()
-  if(extra OR missing)
-    list(JOIN extra "\n    " extra)
-    list(JOIN missing "\n    " missing)
-    fail("${what}, expected exactly what the table in deb_test.cmake "
-         "lists:\n  not expected:\n    ${extra}\n  missing:\n    ${missing}")
+  list(JOIN extra "\n    " extra)
+  list(JOIN missing "\n    " missing)
+  if(extra)
+    fail("${what} holds, beyond its list in deb_test.cmake:\n    ${extra}")
+  endif()
+  if(missing)
+    fail("${what} lacks, of its list in deb_test.cmake:\n    ${missing}")
   endif()
 endfunction()
 
@@ -116,13 +119,13 @@ foreach(package IN LISTS packages)
   # ("d") left out.
   string(REGEX MATCHALL "\n[^d\n][^\n]* \\./[^\n]+" held "\n${listing}")
   list(TRANSFORM held REPLACE "^\n[^\n]* \\./" "")
-  expect_same_items("${package} holds" "${held}"
+  expect_same_items("${package}" "${held}"
                     "${files_${package}};${doc}/changelog.gz;${doc}/copyright")
 
   file(MAKE_DIRECTORY "${WORK_DIR}")
   run(ignored "${DPKG_DEB}" --control ${deb} "${WORK_DIR}/${package}")
   file(GLOB control RELATIVE "${WORK_DIR}/${package}" "${WORK_DIR}/${package}/*")
-  expect_same_items("${package}'s control files are" "${control}"
+  expect_same_items("${package}'s control part" "${control}"
                     "${control_${package}}")
 
   run(fields "${DPKG_DEB}" --field ${deb} Package Version Architecture
@@ -133,27 +136,37 @@ foreach(package IN LISTS packages)
     fail("${deb} names, expected:\n${named}got:\n${fields}")
   endif()
   string(REGEX MATCH "Depends: ([^\n]*)" ignored "${fields}")
-  string(REPLACE ", " ";" depends "${CMAKE_MATCH_1}")
+  set(depends_text "${CMAKE_MATCH_1}")
+  string(REPLACE ", " ";" depends "${depends_text}")
   list(GET needs_${package} 0 library)
   list(GET needs_${package} 1 libc)
   set(on_library ${depends})
   list(FILTER on_library INCLUDE REGEX "^${runtime}( |$)")
   if(NOT "${on_library}" STREQUAL "${library}")
-    fail("${package} depends on [${CMAKE_MATCH_1}]; expected its dependency "
-         "on ${runtime} to read [${library}], not [${on_library}]")
+    if(NOT library)
+      set(library "none")
+    endif()
+    fail("${package} depends on: ${depends_text}\n"
+         "  expected as its dependency on ${runtime}: ${library}")
   endif()
-  if(libc AND NOT depends MATCHES "(^|;)libc6( |;|$)")
-    fail("${package} depends on [${CMAKE_MATCH_1}]; expected libc6 among "
-         "them, as dpkg-shlibdeps finds it for the binary it holds")
+  if(libc AND NOT "libc6" IN_LIST depends
+     AND NOT depends MATCHES "(^|;)libc6 ")
+    fail("${package} depends on: ${depends_text}\n"
+         "  expected among them: libc6, for the binary it holds")
   endif()
 
   run(ignored "${DPKG_DEB}" --extract ${deb} "${WORK_DIR}/root")
+  if(NOT EXISTS "${WORK_DIR}/root/${doc}/changelog.gz")
+    continue()  # its list above says it lacks one
+  endif()
   run(changelog gzip -dc "${WORK_DIR}/root/${doc}/changelog.gz")
   string(REGEX MATCHALL "(^|\n)league \\([^)]+\\)" entries "${changelog}")
   list(TRANSFORM entries REPLACE "^\n?league \\(([^)]+)\\)" "\\1")
   if(NOT entries STREQUAL releases)
-    fail("${package}'s changelog holds the releases [${entries}], expected "
-         "CHANGELOG.md's [${releases}]")
+    list(JOIN entries ", " entries)
+    list(JOIN releases ", " expected_releases)
+    fail("${package}'s changelog holds the releases: ${entries}\n"
+         "  expected CHANGELOG.md's: ${expected_releases}")
   endif()
 endforeach()
 
@@ -165,8 +178,9 @@ execute_process(
   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 file(READ "${EXPECTED}" expected)
 if(NOT status EQUAL 0 OR NOT output STREQUAL expected)
-  fail("the packaged league-demo exits with ${status}, expected 0, and "
-       "writes:\n${output}${errors}expected:\n${expected}")
+  fail("the packaged league-demo, with the packaged library, exits with "
+       "${status} and writes:\n${output}${errors}"
+       "expected: 0, and these bytes:\n${expected}")
 endif()
 
 # The packaged shlibs at work, as for another packager's program: with
@@ -184,9 +198,9 @@ execute_process(
 set(dependency "${runtime} (>= ${VERSION})")
 string(FIND "${substvars}" "${dependency}" at)
 if(at EQUAL -1)
-  fail("dpkg-shlibdeps gives a program linked to libleague.so.${MAJOR} "
-       "[${substvars}${errors}], expected [${dependency}] among its "
-       "dependencies, from ${runtime}'s shlibs")
+  fail("dpkg-shlibdeps gives a program linked to libleague.so.${MAJOR}:\n"
+       "${substvars}${errors}  expected among its dependencies, from "
+       "${runtime}'s shlibs: ${dependency}")
 endif()
 
 get_property(failures GLOBAL PROPERTY failures)
