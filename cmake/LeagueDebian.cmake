@@ -69,6 +69,7 @@ endif()
 set(changelog "")
 foreach(heading IN LISTS headings)
   if(NOT heading MATCHES "^\n## ([0-9][^ ]*) \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
+    string(STRIP "${heading}" heading)
     message(FATAL_ERROR "CHANGELOG.md: a release's heading reads "
                         "'## <version> (<year>-<month>-<day>)', not "
                         "'${heading}'")
