@@ -4,7 +4,7 @@
 # a folder's entry would carry the builder's umask. cpack then copies the
 # archive to its place and writes its checksum. A Debian package it leaves
 # as it is: CPack's DEB writer enters the files in order of their paths, and
-# each folder with the mode the install gave it (cmake/LeagueDebian.cmake).
+# each folder with the mode 755 (cmake/LeagueDebianFolders.cmake).
 list(FILTER CPACK_PACKAGE_FILES EXCLUDE REGEX "\\.deb$")
 if(NOT CPACK_PACKAGE_FILES)
   return()
