@@ -22,11 +22,6 @@ if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr" OR NOT BUILD_SHARED_LIBS)
     "'${BUILD_SHARED_LIBS}').")
 endif()
 
-# The same bytes from any build folder: programs linked as they are
-# installed, with no run path into the build folder for install to cut out
-# (its string would stay behind, as long as the folder's path).
-set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
-
 set(league_deb_dir ${PROJECT_BINARY_DIR}/debian)
 set(league_runtime_package libleague${PROJECT_VERSION_MAJOR})
 set(league_components runtime development demo)
