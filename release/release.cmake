@@ -107,8 +107,9 @@ if(tagged AND NOT tagged STREQUAL commit)
     "mistake), delete it, git tag -d v${version}, and run this again.")
 endif()
 # From here on every step that fails undoes the steps before it (a missing
-# name for the tagger and committer too): first the record, then the tag,
-# the order in which a rerun finishes what an interrupt leaves. The commit
+# name for the tagger and committer too): the record, then the tag. The
+# steps run tag, then record, the order in which a rerun finishes what an
+# interrupt leaves. The commit
 # takes the record from the work tree (a path given to git commit), and
 # leaves the index alone should it fail.
 file(READ ${record} old_record)

@@ -48,7 +48,8 @@ function(fail what report todo)
   message(FATAL_ERROR "${todo}")
 endfunction()
 set(new_major "make this a new major version: project(league VERSION \
-${next_major}) in CMakeLists.txt, which renames the soname.")
+${next_major}) in CMakeLists.txt, which renames the soname, and its section \
+in CHANGELOG.md.")
 
 if(CHECK STREQUAL "release")
   execute_process(COMMAND ${CTEST} --build-and-test ${RELEASE_DIR}/source
@@ -232,7 +233,8 @@ else()
   fail("adds to the ABI of release ${RELEASE_VERSION}, and a program built \
 against it may need what the release lacks. What was added, in abidiff's \
 words:" "${report}" "That makes a new minor version: \
-project(league VERSION ${next_minor}) in CMakeLists.txt. A new function \
+project(league VERSION ${next_minor}) in CMakeLists.txt, and its section in \
+CHANGELOG.md. A new function \
 is declared LEAGUE_EXPORT in league/include/league/league.h, as the others \
 are: without it, the shared library leaves it out, abidiff sees nothing, \
 and a program that calls it fails to link. It also needs its tests: the \

@@ -91,7 +91,7 @@ endfunction()
 # cleaning up when the next one starts.)
 function(interrupt where setup mend)
   cmake_language(EVAL CODE "${setup}")
-  run(status ${SETSID} --wait ${CMAKE_COMMAND} -P release/release.cmake)
+  run(status ${SETSID} ${CMAKE_COMMAND} -P release/release.cmake)
   if(status MATCHES "^[0-9]+$")
     message(FATAL_ERROR "Interrupted ${where}, the release command was to "
       "carry on from what the run before it left and stop at the signal; it "
