@@ -1,7 +1,7 @@
 # GoogleTest for the unit tests, and league_add_gtest() to make one of them:
 # the installed package when there is one, else a pinned release built from
-# source, or a local source tree (FETCHCONTENT_SOURCE_DIR_GTEST), as the
-# README says.
+# source, or a local source tree (FETCHCONTENT_SOURCE_DIR_GTEST), as
+# docs/development.md says.
 include(FetchContent)
 set(league_googletest_url
     https://github.com/google/googletest/archive/refs/tags/v1.14.0.tar.gz)

@@ -106,12 +106,12 @@ if(tagged AND NOT tagged STREQUAL commit)
     "release of an earlier commit that did not finish, or a tag made by "
     "mistake), delete it, git tag -d v${version}, and run this again.")
 endif()
-# From here on every step that fails undoes the steps before it (a missing
-# name for the tagger and committer too): the record, then the tag. The
-# steps run tag, then record, the order in which a rerun finishes what an
-# interrupt leaves. The commit
-# takes the record from the work tree (a path given to git commit), and
-# leaves the index alone should it fail.
+# The steps run in the order in which a rerun finishes what an interrupt
+# leaves: the tag, then the record. From here on every step that fails
+# undoes the steps before it, in reverse order (a missing name for the
+# tagger and committer too). The commit takes the record from the work
+# tree (a path given to git commit), and leaves the index alone should it
+# fail.
 file(READ ${record} old_record)
 set(done "")
 # step(<name> <argument>...): runs git in the checkout, its output shown as
