@@ -13,9 +13,11 @@ execute_process(COMMAND "${program}" RESULT_VARIABLE status
 file(READ "${EXPECTED}" expected)
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "" OR
    NOT output STREQUAL expected)
-  message(FATAL_ERROR "${program}, the README's program, should print what "
-                      "the README says (${EXPECTED}):\n${expected}"
-                      "It exited with ${status} and printed:\n${output}"
-                      "and on standard error:\n${errors}")
+  # As the texts are (a FATAL_ERROR would rewrap their lines).
+  message(NOTICE "Expected what the README says (${EXPECTED}), exit status 0 "
+                 "and nothing on standard error:\n${expected}"
+                 "Got exit status ${status}, on standard output:\n${output}"
+                 "on standard error:\n${errors}")
+  message(FATAL_ERROR "${program} did not print what the README says")
 endif()
 message(STATUS "${program} printed what the README says:\n${output}")
