@@ -5,9 +5,10 @@
 # (GNUInstallDirs may name it lib64), and `c++` CXX with this build's FLAGS
 # (a sanitized library needs its runtime in the program too), every pedantic
 # warning an error. The program they build, PROGRAM in the copy, must then
-# print what the README says (EXPECTED); it runs with LIBDIR as
+# print what the docs say (EXPECTED); it runs with LIBDIR as
 # LD_LIBRARY_PATH where LIBRARY_PATH is "yes", else as it was built.
-#   commands.sh FOLDER PREFIX LIBDIR WORK_DIR CXX FLAGS PROGRAM LIBRARY_PATH EXPECTED
+#   commands.sh FOLDER PREFIX LIBDIR WORK_DIR CXX FLAGS PROGRAM LIBRARY_PATH
+#               EXPECTED
 set -eu
 folder=$1 prefix=$2 libdir=$3 work=$4 cxx=$5 flags=$6 program=$7
 library_path=$8 expected=$9

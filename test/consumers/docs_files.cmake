@@ -1,9 +1,9 @@
 # Writes the files that the docs show for the tests to build, as they stand:
 # each fenced block right after a line "<!-- a test takes this block as
-# <path> -->" of a page (README, then USING) becomes OUT/<path>. A folder that it
-# gives no app.cpp gets the README's (the block it takes as app.cpp), the
-# program of every route. Fails where a page has no such block, or a path
-# comes twice.
+# <path> -->" of a page (README, then USING) becomes OUT/<path>. A folder
+# that gets no app.cpp of its own gets the README's (the block it takes as
+# app.cpp), the program of every route. Fails where a page has no such
+# block, or a path comes twice.
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${OUT}")
