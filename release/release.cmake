@@ -1,24 +1,20 @@
-# Makes a release of this checkout, as the README says: cmake -P release/release.cmake
+# Makes a release of this checkout: cmake -P release/release.cmake.
+# docs/development.md ("Releases") says what it refuses and what it does;
+# this says how.
 #
 # A release is the commit HEAD, on a branch, at the version that project() in
-# HEAD's CMakeLists.txt names. This command refuses a detached HEAD, a tree
-# with uncommitted changes or untracked files, and a version that is not
-# above the last release's, the one that HEAD's release/last-release.txt
-# records. It then tags HEAD v<version>, records HEAD in
-# release/last-release.txt, which the ABI check reads (the release's version
-# it reads from the release's own source), and commits the record (the
-# record's commit comes after the tagged one). It changes nothing else and
-# pushes nothing.
+# HEAD's CMakeLists.txt names, above the last release's, the one that HEAD's
+# release/last-release.txt records. The record's commit comes after the
+# tagged one.
 #
-# A release is all or nothing: should a step fail (a hook, signing, a locked
-# index), the command puts the record and the tags back as they were before
-# it stops, so that once the cause is mended it can run again. Interrupted
-# (Ctrl-C, a kill, a closed terminal), it has no time to, and leaves one of
-# these: nothing; the tag on HEAD; the tag and the record changed; the whole
-# release. A rerun finishes each: the record changed, and nothing else, it
-# takes as its own to write anew; the tag v<version> on HEAD it keeps; and
-# where HEAD is the record's commit that follows the commit tagged
-# v<version>, it says that the release is made, and how to publish it.
+# Should a step fail, the command puts the record and the tags back as they
+# were before it stops. Interrupted (Ctrl-C, a kill, a closed terminal), it
+# has no time to, and leaves one of these: nothing; the tag on HEAD; the tag
+# and the record changed; the whole release. A rerun finishes each: the
+# record changed, and nothing else, it takes as its own to write anew; the
+# tag v<version> on HEAD it keeps; and where HEAD is the record's commit
+# that follows the commit tagged v<version>, it says that the release is
+# made, and how to publish it.
 cmake_minimum_required(VERSION 3.25)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH top)

@@ -8,24 +8,19 @@
 #              RELEASE_DIR/build from its source, which the history test
 #              took: ctest (CTEST) --build-and-test, with the options BUILD.
 #   symbols    abidiff compares LIBRARY with the release's library
-#              (RELEASE_LIBRARY):
-#              - the same ABI: passes;
-#              - functions or variables added, nothing else changed: passes
-#                once the minor version has moved, since a program built
-#                against this library may need what the release lacks;
-#              - anything else (a function removed or changed, a type whose
-#                size or layout changed): fails.
+#              (RELEASE_LIBRARY), and judges what changed by the version,
+#              as docs/development.md ("The check against the last
+#              release") says.
 #              Skipped without abidiff or objdump, looked for on PATH now,
 #              and where LIBRARY has no debug information, without which
 #              abidiff sees the symbols alone, and no type's size or layout.
 #   behaviour  the release's own tests of the library (all but those of
 #              whole programs, outside projects, built files and fixtures;
 #              today its unit, property and fuzz-corpus tests) run (by
-#              CTEST) with LIBRARY in the place of the release's library.
-#              This sees what abidiff cannot: code in the header, such as
-#              the hasher that a caller's tables and the library's must
-#              share, and behaviour a caller relies on. Each must pass, but
-#              those excused below, which are left out.
+#              CTEST) with LIBRARY in the place of the release's library,
+#              for what abidiff cannot see (docs/development.md says
+#              what). Each must pass, but those excused below, which are
+#              left out.
 # A failure says what changed and what to do; a skip says why, in the first
 # line it prints, which starts "-- Skipped: ".
 cmake_minimum_required(VERSION 3.25)
