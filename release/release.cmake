@@ -2,13 +2,14 @@
 #
 # A release is the commit HEAD, on a branch, at the version that project() in
 # HEAD's CMakeLists.txt names. This command refuses a detached HEAD, a tree
-# with uncommitted changes or untracked files, and a version that is not
-# above the last release's, the one that HEAD's release/last-release.txt
-# records. It then tags HEAD v<version>, records HEAD in
-# release/last-release.txt, which the ABI check reads (the release's version
-# it reads from the release's own source), and commits the record (the
-# record's commit comes after the tagged one). It changes nothing else and
-# pushes nothing.
+# with uncommitted changes or untracked files, a version that is not above
+# the last release's, the one that HEAD's release/last-release.txt records,
+# and one that HEAD's CHANGELOG.md gives no dated section, or whose
+# debian/changelog names another upstream version. It then tags HEAD
+# v<version>, records HEAD in release/last-release.txt, which the ABI check
+# reads (the release's version it reads from the release's own source), and
+# commits the record (the record's commit comes after the tagged one). It
+# changes nothing else and pushes nothing.
 #
 # A release is all or nothing: should a step fail (a hook, signing, a locked
 # index), the command puts the record and the tags back as they were before
@@ -94,6 +95,27 @@ if(NOT version VERSION_GREATER last_version)
     "${last_version} (commit ${last_commit}). Move it in project() in "
     "CMakeLists.txt (a new minor version for additions, a new major "
     "version for changes that break callers), commit, and run this again.")
+endif()
+
+# What the release holds, in its section of CHANGELOG.md; and the Debian
+# packages built from it carry its version. Both as HEAD has them.
+git(text show HEAD:CHANGELOG.md)
+league_changelog_version("${text}" changelog_version)
+if(NOT changelog_version STREQUAL version)
+  string(TIMESTAMP today "%Y-%m-%d" UTC)
+  message(FATAL_ERROR "CHANGELOG.md has no dated section for ${version}: its "
+    "newest is '${changelog_version}'. Rename its section '## Unreleased' "
+    "'## ${version} (${today})', the release's day, holding what the "
+    "release adds since ${last_version}, with an empty '## Unreleased' "
+    "above it; commit, and run this again.")
+endif()
+git(text show HEAD:debian/changelog)
+league_debian_version("${text}" debian_version)
+if(NOT debian_version STREQUAL version)
+  message(FATAL_ERROR "debian/changelog's newest entry is upstream version "
+    "'${debian_version}', not ${version}: give it an entry, with "
+    "DEBFULLNAME and DEBEMAIL naming you, dch -v ${version}-1 -D unstable "
+    "\"New upstream release ${version}.\"; commit, and run this again.")
 endif()
 
 # A tag on another commit is an earlier release's, or one left behind: only
