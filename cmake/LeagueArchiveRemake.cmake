@@ -2,13 +2,7 @@
 # makes it again from the same files in byte order of their paths, since
 # cpack enters them in the order the file system lists a folder. Files only:
 # a folder's entry would carry the builder's umask. cpack then copies the
-# archive to its place and writes its checksum. A Debian package it leaves
-# as it is: CPack's DEB writer enters the files in order of their paths, and
-# each folder with the mode 755 (cmake/LeagueDebianFolders.cmake).
-list(FILTER CPACK_PACKAGE_FILES EXCLUDE REGEX "\\.deb$")
-if(NOT CPACK_PACKAGE_FILES)
-  return()
-endif()
+# archive to its place and writes its checksum.
 
 # The files, by their path in the archive: under the package's folder.
 get_filename_component(top "${CPACK_TEMPORARY_DIRECTORY}" DIRECTORY)

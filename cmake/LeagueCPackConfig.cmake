@@ -2,8 +2,7 @@
 # one time that stands in every archive (its entries, the gzip header, the PE
 # header that strip rewrites), so that the same commit gives the same bytes
 # whenever and wherever it is packed; in UTC, since a ZIP entry holds a
-# local time. The caller's SOURCE_DATE_EPOCH, else the commit's time. And
-# the dependencies of the Debian packages, where cpack makes those.
+# local time. The caller's SOURCE_DATE_EPOCH, else the commit's time.
 
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   set(source "${CPACK_LEAGUE_SOURCE_DIR}")
@@ -31,24 +30,3 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
 endif()
 set(ENV{TZ} UTC)
 
-# A Debian package's dependencies (cmake/LeagueDebian.cmake): dpkg-shlibdeps's
-# for the binary it holds, as built, run in the build folder, whose debian/
-# holds libleague1's shlibs for it to find. It fails where a library has no
-# package to depend on, rather than leave a dependency out.
-if(CPACK_GENERATOR STREQUAL "DEB")
-  include(${CPACK_LEAGUE_BUILD_DIR}/debian/binaries.cmake)
-  foreach(component IN ITEMS runtime demo)
-    execute_process(
-      COMMAND dpkg-shlibdeps -O "-l${league_deb_library_dir}"
-              "${league_deb_${component}}"
-      WORKING_DIRECTORY ${CPACK_LEAGUE_BUILD_DIR}
-      OUTPUT_VARIABLE depends ERROR_VARIABLE errors RESULT_VARIABLE status
-      OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT status EQUAL 0 OR NOT depends MATCHES "^shlibs:Depends=(.+)$")
-      message(FATAL_ERROR "dpkg-shlibdeps gives no dependencies for "
-                          "${league_deb_${component}} (${status}):\n${errors}")
-    endif()
-    string(TOUPPER ${component} component)
-    set(CPACK_DEBIAN_${component}_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
-  endforeach()
-endif()

@@ -92,6 +92,27 @@ if(NOT version VERSION_GREATER last_version)
     "version for changes that break callers), commit, and run this again.")
 endif()
 
+# What the release holds, in its section of CHANGELOG.md; and the Debian
+# packages built from it carry its version. Both as HEAD has them.
+git(text show HEAD:CHANGELOG.md)
+league_changelog_version("${text}" changelog_version)
+if(NOT changelog_version STREQUAL version)
+  string(TIMESTAMP today "%Y-%m-%d" UTC)
+  message(FATAL_ERROR "CHANGELOG.md has no dated section for ${version}: its "
+    "newest is '${changelog_version}'. Rename its section '## Unreleased' "
+    "'## ${version} (${today})', the release's day, holding what the "
+    "release adds since ${last_version}, with an empty '## Unreleased' "
+    "above it; commit, and run this again.")
+endif()
+git(text show HEAD:debian/changelog)
+league_debian_version("${text}" debian_version)
+if(NOT debian_version STREQUAL version)
+  message(FATAL_ERROR "debian/changelog's newest entry is upstream version "
+    "'${debian_version}', not ${version}: give it an entry, with "
+    "DEBFULLNAME and DEBEMAIL naming you, dch -v ${version}-1 -D unstable "
+    "\"New upstream release ${version}.\"; commit, and run this again.")
+endif()
+
 # A tag on another commit is an earlier release's, or one left behind: only
 # the user knows which.
 if(tagged AND NOT tagged STREQUAL commit)

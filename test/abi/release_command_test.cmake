@@ -44,9 +44,44 @@ function(write_version version)
                         "names ${now}")
   endif()
 endfunction()
+# write_notes(<version>): gives <version> the work tree's newest dated
+# section of CHANGELOG.md and newest entry of debian/changelog, as its
+# release has them, where they name another.
+function(write_notes version)
+  file(READ ${WORK}/CHANGELOG.md text)
+  league_changelog_version("${text}" newest)
+  if(NOT newest STREQUAL version)
+    string(REPLACE "\n## ${newest} (" "\n## ${version} (2026-12-31)\n\n- What \
+the release adds.\n\n## ${newest} (" text "${text}")
+    file(WRITE ${WORK}/CHANGELOG.md "${text}")
+  endif()
+  file(READ ${WORK}/debian/changelog text)
+  league_debian_version("${text}" newest)
+  if(NOT newest STREQUAL version)
+    file(WRITE ${WORK}/debian/changelog "\
+league (${version}-1) unstable; urgency=medium
+
+  * New upstream release.
+
+ -- Release test <release-test@invalid>  Thu, 31 Dec 2026 12:00:00 +0000
+
+${text}")
+  endif()
+endfunction()
 function(set_version version)
   write_version(${version})
+  write_notes(${version})
   git(commit -q --allow-empty -am "version ${version}")
+endfunction()
+# commit_edit(<file> <from> <to>): commits <file> with <from> replaced by <to>.
+function(commit_edit file from to)
+  file(READ ${WORK}/${file} text)
+  string(REPLACE "${from}" "${to}" edited "${text}")
+  if(edited STREQUAL text)
+    message(FATAL_ERROR "${file} holds no '${from}' to replace")
+  endif()
+  file(WRITE ${WORK}/${file} "${edited}")
+  git(commit -q -am "${file}: ${to}")
 endfunction()
 # write_script(<file> <shell commands>): makes <file> a shell script that
 # runs the commands, to serve as a hook or a signing program.
@@ -172,6 +207,25 @@ fault("the last release's version, raised in the work tree alone"
     git(update-index --assume-unchanged CMakeLists.txt)]]
   [[git(update-index --no-assume-unchanged CMakeLists.txt)
     git(reset -q --hard HEAD^)]])
+# The release's notes: its section in CHANGELOG.md, dated, and its version
+# in debian/changelog, each missing as a release may find it.
+foreach(notes IN ITEMS
+    "its section undated;CHANGELOG.md;## ${version} (2026-12-31)\n;## ${version}\n"
+    "its section still Unreleased;CHANGELOG.md;## ${version} (2026-12-31)\n;## Unreleased\n"
+    "debian/changelog at the last release;debian/changelog;league (${version}-1);league (${last_version}-2)")
+  list(GET notes 0 what)
+  list(GET notes 1 file)
+  list(GET notes 2 from)
+  list(GET notes 3 to)
+  if(file STREQUAL "CHANGELOG.md")
+    set(says "CHANGELOG.md has no dated section for ${version}.*'## Unreleased' '## ${version} \\([0-9-]+\\)'")
+  else()
+    set(says "upstream version '${last_version}', not ${version}.*dch -v ${version}-1")
+  endif()
+  fault("${what}" "${says}"
+    "commit_edit(${file} \"${from}\" \"${to}\")"
+    [[git(reset -q --hard HEAD^)]])
+endforeach()
 # (The mend is the command that it prints.)
 fault("the tag v${version} already made"
   "The tag v${version} exists.*git tag -d v${version}, and run this again"
