@@ -44,19 +44,11 @@ endif()
 # In a function, so that these settings stay in its scope: GoogleTest is
 # always a static library here, whatever BUILD_SHARED_LIBS says (only
 # libleague is meant to be shared), it links the shared C runtime, as its
-# own instructions advise for MSVC, so a Visual Studio build has one,
-# clang-tidy leaves its sources alone, and an optimised build (the windows
-# preset's Release) compiles them without optimisation: GoogleTest's own code
-# only runs the tests and reports, and at -O3 it cost most of the windows
-# suite's compile.
+# own instructions advise for MSVC, so a Visual Studio build has one, and
+# clang-tidy leaves its sources alone.
 function(league_fetch_googletest)
   set(BUILD_SHARED_LIBS OFF)
   set(CMAKE_CXX_CLANG_TIDY "")
-  if(NOT MSVC)
-    foreach(config IN ITEMS RELEASE RELWITHDEBINFO MINSIZEREL)
-      string(APPEND CMAKE_CXX_FLAGS_${config} " -O0")
-    endforeach()
-  endif()
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
