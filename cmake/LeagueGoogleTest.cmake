@@ -66,6 +66,7 @@ include(GoogleTest)
 function(league_add_gtest target label)
   target_link_libraries(${target} PRIVATE GTest::gtest_main)
   league_target(${target})
+  league_no_analyzer(${target})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${label})
 endfunction()

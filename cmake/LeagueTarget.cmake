@@ -48,3 +48,15 @@ function(league_target target)
       COMMAND_EXPAND_LISTS)
   endif()
 endfunction()
+
+# league_no_analyzer(<target>): where the build runs clang-tidy, it checks
+# the sources of <target>, a GoogleTest or Google Benchmark program, without
+# the Clang Static Analyzer, which cannot follow a test's or a benchmark's
+# body to its end (.clang-tidy says why).
+function(league_no_analyzer target)
+  if(CMAKE_CXX_CLANG_TIDY)
+    set_target_properties(
+      ${target} PROPERTIES CXX_CLANG_TIDY
+                           "${CMAKE_CXX_CLANG_TIDY};--checks=-clang-analyzer-*")
+  endif()
+endfunction()
