@@ -208,10 +208,13 @@ fault("the last release's version, raised in the work tree alone"
   [[git(update-index --no-assume-unchanged CMakeLists.txt)
     git(reset -q --hard HEAD^)]])
 # The release's notes: its section in CHANGELOG.md, dated, and its version
-# in debian/changelog, each missing as a release may find it.
+# in debian/changelog, each missing as a release may find it. (The section's
+# date is the one it has: the source may be at the version already.)
+file(READ ${WORK}/CHANGELOG.md text)
+string(REGEX MATCH "## ${version} \\([0-9-]+\\)\n" heading "${text}")
 foreach(notes IN ITEMS
-    "its section undated;CHANGELOG.md;## ${version} (2026-12-31)\n;## ${version}\n"
-    "its section still Unreleased;CHANGELOG.md;## ${version} (2026-12-31)\n;## Unreleased\n"
+    "its section undated;CHANGELOG.md;${heading};## ${version}\n"
+    "its section still Unreleased;CHANGELOG.md;${heading};## Unreleased\n"
     "debian/changelog at the last release;debian/changelog;league (${version}-1);league (${last_version}-2)")
   list(GET notes 0 what)
   list(GET notes 1 file)
