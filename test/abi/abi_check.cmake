@@ -43,8 +43,9 @@ function(fail what report todo)
   message(FATAL_ERROR "${todo}")
 endfunction()
 set(new_major "make this a new major version: project(league VERSION \
-${next_major}) in CMakeLists.txt, which renames the soname, and its section \
-in CHANGELOG.md.")
+${next_major}) in CMakeLists.txt, which renames the soname, with an entry in \
+debian/changelog (dch -v ${next_major}-1) and what it changes under \
+'## Unreleased' in CHANGELOG.md.")
 
 if(CHECK STREQUAL "release")
   execute_process(COMMAND ${CTEST} --build-and-test ${RELEASE_DIR}/source
@@ -228,8 +229,9 @@ else()
   fail("adds to the ABI of release ${RELEASE_VERSION}, and a program built \
 against it may need what the release lacks. What was added, in abidiff's \
 words:" "${report}" "That makes a new minor version: \
-project(league VERSION ${next_minor}) in CMakeLists.txt, and its section in \
-CHANGELOG.md. A new function \
+project(league VERSION ${next_minor}) in CMakeLists.txt, with an entry in \
+debian/changelog (dch -v ${next_minor}-1) and what it adds under \
+'## Unreleased' in CHANGELOG.md. A new function \
 is declared LEAGUE_EXPORT in league/include/league/league.h, as the others \
 are: without it, the shared library leaves it out, abidiff sees nothing, \
 and a program that calls it fails to link. It also needs its tests: the \
