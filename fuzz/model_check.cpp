@@ -196,22 +196,28 @@ std::string CheckProgram(std::span<const std::uint8_t> input) {
   }
   reference.name = in.Name();
   league::League league(reference.name, std::move(teams), std::move(wins));
-  std::string broken =
-      CheckLeague(league, reference, "a league holds what it is made from");
-
-  while (broken.empty() && !in.Done()) {
+  // The checks and one call of the program are lambdas: the analyzer
+  // follows calls into functions, not into member functions (.clang-tidy),
+  // so it checks each body on its own, and reaches the end of each and of
+  // this function, which its budget would not cover with them inlined.
+  const auto check = [&league, &reference](std::string_view rule) {
+    return CheckLeague(league, reference, rule);
+  };
+  const auto call = [&in, &league, &reference, &check] {
     if (in.Byte() % 2 == 0) {
       const std::string first = in.Name();
       const std::int64_t firstScore = in.Count();
       const std::string second = in.Name();
       const std::int64_t secondScore = in.Count();
       league.MatchResult(first, firstScore, second, secondScore);
-      const std::string_view rule = league::reference::RecordMatch(
-          reference, first, firstScore, second, secondScore);
-      broken = CheckLeague(league, reference, rule);
-    } else {
-      broken = CheckRanking(league, reference);
+      return check(league::reference::RecordMatch(reference, first, firstScore,
+                                                  second, secondScore));
     }
+    return CheckRanking(league, reference);
+  };
+  std::string broken = check("a league holds what it is made from");
+  while (broken.empty() && !in.Done()) {
+    broken = call();
   }
   return broken;
 }
