@@ -14,7 +14,8 @@ league_project_version("${text}" version)
 file(READ ${SOURCE}/CHANGELOG.md text)
 league_changelog_version("${text}" changelog)
 # "## Unreleased" above every dated section.
-string(REGEX MATCH "(^|\n)## (Unreleased|[^ \n]+ \\([0-9-]+\\))\n" first "${text}")
+string(REGEX MATCH "(^|\n)## (Unreleased|[^ \n]+ \\([0-9-]+\\))\n"
+       first "${text}")
 set(unreleased FALSE)
 if(CMAKE_MATCH_2 STREQUAL "Unreleased")
   set(unreleased TRUE)
