@@ -44,7 +44,8 @@ function(fail what report todo)
 endfunction()
 set(new_major "make this a new major version: project(league VERSION \
 ${next_major}) in CMakeLists.txt, which renames the soname, with an entry in \
-debian/changelog (dch -v ${next_major}-1) and what it changes under \
+debian/changelog (dch -v ${next_major}-1 -D unstable, as docs/debian.md \
+says) and what it changes under \
 '## Unreleased' in CHANGELOG.md.")
 
 if(CHECK STREQUAL "release")
@@ -230,7 +231,8 @@ else()
 against it may need what the release lacks. What was added, in abidiff's \
 words:" "${report}" "That makes a new minor version: \
 project(league VERSION ${next_minor}) in CMakeLists.txt, with an entry in \
-debian/changelog (dch -v ${next_minor}-1) and what it adds under \
+debian/changelog (dch -v ${next_minor}-1 -D unstable, as docs/debian.md \
+says) and what it adds under \
 '## Unreleased' in CHANGELOG.md. A new function \
 is declared LEAGUE_EXPORT in league/include/league/league.h, as the others \
 are: without it, the shared library leaves it out, abidiff sees nothing, \

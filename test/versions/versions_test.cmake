@@ -47,4 +47,6 @@ if(failures)
     "'## <version> (<yyyy>-<mm>-<dd>)', or, before its release, the last "
     "release's, under a section '## Unreleased'.")
 endif()
-message(STATUS "project(), CHANGELOG.md and debian/changelog name ${version}")
+if(changelog STREQUAL version)
+  message(STATUS "project(), CHANGELOG.md and debian/changelog name ${version}")
+endif()
