@@ -10,9 +10,10 @@ namespace app {
 // switches standard output to binary mode, elsewhere it does nothing.
 void UseBinaryStandardOutput() noexcept;
 
-// Writes all of `text` to `stream` and flushes it, so the text leaves in one
-// piece. Returns 0 on success, else the errno value of the failure, or EIO
-// for a failure that sets no errno. Writes nothing else.
+// Writes all of `text` to `stream` and flushes it. Returns 0 once all of it
+// is written and flushed, else the errno value of the failure, or EIO for a
+// failure that sets no errno; by then part of the text may have been
+// written. Writes nothing else.
 [[nodiscard]] int WriteAndFlush(std::FILE* stream,
                                 std::string_view text) noexcept;
 

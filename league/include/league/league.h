@@ -87,9 +87,11 @@ class League {
   // Returns a new list holding every key of Wins once, fewest wins first;
   // names with equal counts stand in ascending byte-wise order (bytes compared
   // as unsigned, a prefix first). The list depends on the tally's contents
-  // alone, never on the table's iteration order, and its capacity is exactly
-  // the number of names in the tally. Teams is not consulted. Only reads the
-  // league; may throw std::bad_alloc, leaving it as it was.
+  // alone, never on the table's iteration order. Room for it is reserved
+  // once, for the number of names in the tally (the standard library may
+  // give more), so it never grows while it is filled. Teams is not
+  // consulted. Only reads the league; may throw std::bad_alloc, leaving it
+  // as it was.
   [[nodiscard]] LEAGUE_EXPORT std::vector<std::string> Ranking() const;
 
   TeamRegister Teams;
