@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +20,7 @@ namespace {
 // characters as unsigned char, which is exactly byte-wise order.
 template <class Value>
 void AppendTable(std::string& out, const league::NameTable<Value>& table) {
-  using Entry = typename league::NameTable<Value>::value_type;
+  using Entry = league::NameTable<Value>::value_type;
   std::vector<const Entry*> entries;
   entries.reserve(table.size());
   for (const Entry& entry : table) {
@@ -50,7 +50,7 @@ void AppendText(std::string& out, std::int64_t number) {
   // Room for every digit of the widest value and its sign.
   std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits{};
   const auto [end, error] =
-      std::to_chars(digits.data(), digits.data() + digits.size(), number);
+      std::to_chars(digits.data(), std::to_address(digits.end()), number);
   // to_chars cannot fail here: the buffer fits the smallest std::int64_t.
   static_cast<void>(error);
   out.append(digits.data(), end);
@@ -58,11 +58,11 @@ void AppendText(std::string& out, std::int64_t number) {
 
 void AppendText(std::string& out, const std::vector<std::string>& list) {
   out += '[';
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i != 0) {
+  for (const std::string& item : list) {
+    if (&item != &list.front()) {
       out += ' ';
     }
-    AppendText(out, list[i]);
+    AppendText(out, item);
   }
   out += ']';
 }

@@ -61,15 +61,15 @@ void BM_MatchResultNewName(benchmark::State& state) {
   }
   const std::string loser = NameOf(0);
   league::League league("bench", {}, MakeTally(1000));
-  std::size_t next = 0;
+  auto next = names.cbegin();
   for ([[maybe_unused]] auto _ : state) {
-    if (next == names.size()) {  // every name used: start over, untimed
+    if (next == names.cend()) {  // every name used: start over, untimed
       state.PauseTiming();
       league = league::League("bench", {}, MakeTally(1000));
-      next = 0;
+      next = names.cbegin();
       state.ResumeTiming();
     }
-    league.MatchResult(names[next++], 2, loser, 1);
+    league.MatchResult(*next++, 2, loser, 1);
   }
   benchmark::DoNotOptimize(league.Wins);
 }

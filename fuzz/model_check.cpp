@@ -32,16 +32,23 @@ constexpr unsigned kBitsPerByte = 8;
 // Reads the input front to back; past its end every byte is zero.
 class Input {
  public:
-  explicit Input(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  explicit Input(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
 
-  [[nodiscard]] bool Done() const { return next_ >= bytes_.size(); }
+  [[nodiscard]] bool Done() const { return rest_.empty(); }
 
-  std::uint8_t Byte() { return Done() ? 0 : bytes_[next_++]; }
+  std::uint8_t Byte() {
+    if (Done()) {
+      return 0;
+    }
+    const std::uint8_t byte = rest_.front();
+    rest_ = rest_.subspan(1);
+    return byte;
+  }
 
   std::string Name() {
     const std::uint8_t tag = Byte();
     if ((tag & kReuse) != 0 && !names_.empty()) {
-      return names_[(tag & (kReuse - 1U)) % names_.size()];
+      return names_.at((tag & (kReuse - 1U)) % names_.size());
     }
     std::string name(tag % kLongestName, '\0');
     for (char& byte : name) {
@@ -68,8 +75,7 @@ class Input {
   }
 
  private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t next_ = 0;
+  std::span<const std::uint8_t> rest_;  // what is left to read
   std::vector<std::string> names_;
 };
 
@@ -79,8 +85,10 @@ std::string Broke(std::string_view rule, std::string_view detail) {
 
 std::string ListText(const std::vector<std::string>& names) {
   std::string text = "[";
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    text += (i == 0 ? "" : " ") + names[i];
+  const char* separator = "";
+  for (const std::string& name : names) {
+    text += separator + name;
+    separator = " ";
   }
   return text + "]";
 }
@@ -115,8 +123,8 @@ std::string Show(std::string_view bytes) {
       shown += c;
     } else {
       shown += "\\x";
-      shown += kHex[byte >> 4U];
-      shown += kHex[byte & 0xFU];
+      shown += kHex.at(byte >> 4U);
+      shown += kHex.at(byte & 0xFU);
     }
   }
   return shown;
@@ -126,8 +134,10 @@ std::string Show(std::string_view bytes) {
 // that an empty name reads as "".
 std::string ShowNames(const std::vector<std::string>& names) {
   std::string shown = "[";
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    shown += (i == 0 ? "\"" : ", \"") + Show(names[i]) + "\"";
+  const char* separator = "";
+  for (const std::string& name : names) {
+    shown += separator + ("\"" + Show(name) + "\"");
+    separator = ", ";
   }
   return shown + "]";
 }

@@ -8,7 +8,7 @@ module;
 
 export module league;
 
-// clang-tidy 19 takes an exported using-declaration for an unused one
+// clang-tidy 22 takes an exported using-declaration for an unused one
 // (misc-unused-using-decls): exporting is this unit's whole use of them.
 // NOLINTBEGIN(misc-unused-using-decls)
 export namespace league {

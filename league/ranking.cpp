@@ -1,6 +1,7 @@
 #include "league/league.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,13 +19,11 @@ namespace {
 std::uint64_t LeadingBytes(std::string_view name) noexcept {
   constexpr std::size_t kBytes = sizeof(std::uint64_t);
   constexpr unsigned kBitsPerByte = 8;
+  std::array<unsigned char, kBytes> bytes{};
+  std::copy_n(name.begin(), std::min(name.size(), kBytes), bytes.begin());
   std::uint64_t key = 0;
-  const std::size_t length = std::min(name.size(), kBytes);
-  for (std::size_t i = 0; i < kBytes; ++i) {
-    key <<= kBitsPerByte;
-    if (i < length) {
-      key |= static_cast<unsigned char>(name[i]);
-    }
+  for (const unsigned char byte : bytes) {
+    key = (key << kBitsPerByte) | byte;
   }
   return key;
 }
