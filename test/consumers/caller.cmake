@@ -1,8 +1,9 @@
 # What an outside project's program, app, is held to here beyond building:
 # included at the end of the project's project(app) call
 # (CMAKE_PROJECT_app_INCLUDE), this checks at the end of the project's
-# configure what the project took in, and gives it one test, app.prints:
-# app must print exactly the contents of EXPECTED (expect_output.cmake).
+# configure what the project took in, and gives it the test app.prints:
+# app must print exactly the contents of EXPECTED (expect_output.cmake);
+# a subproject's gets app.installs_nothing too (below).
 # The other settings, given when configuring:
 #   MODULE          this build's LEAGUE_MODULE: the library offers
 #                   league::module where it is ON, and only there
