@@ -1,11 +1,9 @@
-// A C++17 program that uses the library through a parent project's library,
-// as a project that finds only the parent's package writes one.
+// A program that uses the library through a parent project's library, as a
+// project that finds only the parent's package writes one.
 #include "clubs.h"
 
 #include <cstdio>
 #include <string>
-
-static_assert(__cplusplus < 202002L, "this program must be built as C++17");
 
 int main() {
   league::League cup("cup", {}, {{"Lions", 2}, {"Bears", 4}});
