@@ -266,7 +266,8 @@ foreach(fact IN ITEMS
   if(NOT "${${name}}" STREQUAL "${expected}")
     message(FATAL_ERROR "${what}: expected '${expected}', got '${${name}}'\n"
                         "The release command said:\n${status_text}\n"
-                        "and, run once more:\n${again_text}")
+                        "and, run once more:\n${again_text}\n"
+                        "The push said:\n${pushed_text}")
   endif()
 endforeach()
 if(NOT abi_head)
