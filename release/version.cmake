@@ -23,3 +23,23 @@ function(league_debian_version text out)
   string(REGEX MATCH "^league \\(([0-9]+:)?([^ )]+)-[^- )]+\\)" found "${text}")
   set(${out} "${CMAKE_MATCH_2}" PARENT_SCOPE)
 endfunction()
+
+# league_baseline(<files> <out>): the last release's ABI among <files>, a
+# folder's paths: the one named league-<version>-<compiler>.abi, which the
+# release command writes into test/abi/. Sets <out> to its path,
+# <out>_VERSION to the release's version and <out>_COMPILER to the compiler
+# that built the library it was written from (<id>-<major version>, as CMake
+# names them); stops where there is not exactly one.
+function(league_baseline files out)
+  list(FILTER files INCLUDE REGEX "(^|/)league-[^/]*\\.abi$")
+  list(LENGTH files count)
+  if(NOT count EQUAL 1 OR NOT files MATCHES
+     "(^|/)league-([0-9]+\\.[0-9]+\\.[0-9]+)-([A-Za-z]+-[0-9]+)\\.abi$")
+    message(FATAL_ERROR "test/abi/ holds [${files}], not one "
+                        "league-<version>-<compiler>.abi, the last release's "
+                        "ABI, which the release command writes")
+  endif()
+  set(${out} ${files} PARENT_SCOPE)
+  set(${out}_VERSION ${CMAKE_MATCH_2} PARENT_SCOPE)
+  set(${out}_COMPILER ${CMAKE_MATCH_3} PARENT_SCOPE)
+endfunction()
