@@ -87,7 +87,8 @@ std::string ListText(const std::vector<std::string>& names) {
   std::string text = "[";
   const char* separator = "";
   for (const std::string& name : names) {
-    text += separator + name;
+    text += separator;
+    text += name;
     separator = " ";
   }
   return text + "]";
@@ -136,7 +137,10 @@ std::string ShowNames(const std::vector<std::string>& names) {
   std::string shown = "[";
   const char* separator = "";
   for (const std::string& name : names) {
-    shown += separator + ("\"" + Show(name) + "\"");
+    shown += separator;
+    shown += '"';
+    shown += Show(name);
+    shown += '"';
     separator = ", ";
   }
   return shown + "]";
