@@ -188,7 +188,9 @@ TEST(Ranking, ListsTallyNamesOnlyAndLeavesTheLeagueAsItWas) {
   EXPECT_EQ(league.Name(), "newLeague");
 }
 
-TEST(Ranking, ReturnsAListSizedExactlyForTheTally) {
+// Room is reserved once, for every name: libstdc++ and libc++ then give
+// exactly that much, where a list grown name by name would hold 1024.
+TEST(Ranking, ReservesRoomForTheTallyOnce) {
   WinTally wins;
   for (std::int64_t i = 0; i < 1000; ++i) {
     wins.emplace("team" + std::to_string(i), 1000 - i);

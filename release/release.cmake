@@ -124,6 +124,16 @@ endif()
 
 # The release's ABI first: it changes nothing of the checkout but build/.
 league_abi(${commit} abi)
+# The dev suite compares its library with the baseline only where its
+# compiler is the baseline's: a release by another would leave it unchecked.
+if(NOT abi_COMPILER STREQUAL last_COMPILER)
+  message(FATAL_ERROR "The release's ABI comes from ${abi_COMPILER} ($CXX, "
+    "else c++), and the last release's from ${last_COMPILER}, which the ABI "
+    "check's builds use: run this with that compiler (CXX=...), or, to move "
+    "the check to ${abi_COMPILER}, write the last release's ABI with it "
+    "first (cmake -DCOMMIT=\"$(cat release/last-release.txt)\" -P "
+    "release/abi.cmake), commit that, and run this again.")
+endif()
 
 # failed(<what> <left>): stops, saying that git <what> failed.
 function(failed what left)
