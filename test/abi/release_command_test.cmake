@@ -75,6 +75,8 @@ file(WRITE ${WORK}.gitconfig "[safe]\n\tdirectory = ${SOURCE}\n")
 set(ENV{GIT_CONFIG_GLOBAL} ${WORK}.gitconfig)
 set(ENV{GIT_CONFIG_NOSYSTEM} 1)
 set(ENV{XDG_CONFIG_HOME} ${WORK}.config)
+# The compiler of this build, which is the baseline's, for each run.
+set(ENV{CXX} ${CXX})
 execute_process(COMMAND ${GIT} clone -q ${SOURCE} ${WORK}
                 COMMAND_ERROR_IS_FATAL ANY)
 # The clone publishes to a repository of its own, never to SOURCE, and
@@ -181,6 +183,21 @@ set(refusals
   "a pre-commit hook that fails" "git commit failed.*as it was before"
   [[write_script(${WORK}/.git/hooks/pre-commit "exit 1")]]
   [[file(REMOVE ${WORK}/.git/hooks/pre-commit)]])
+# Another compiler than the baseline's, where the machine has one (Clang
+# beside GCC, or GCC beside Clang): its ABI would move the check to it.
+if(CXX MATCHES "clang")
+  find_program(OTHER_CXX g++)
+else()
+  find_program(OTHER_CXX NAMES clang++-22 clang++)
+endif()
+if(OTHER_CXX)
+  list(APPEND refusals "another compiler than the baseline's"
+       "The release's ABI comes from [^ ]+ "
+       [[set(ENV{CXX} ${OTHER_CXX})]] [[set(ENV{CXX} ${CXX})]])
+else()
+  message(STATUS "Not tried: a release by another compiler than the "
+                 "baseline's, as this machine has no second one")
+endif()
 while(refusals)
   list(POP_FRONT refusals what says setup mend)
   cmake_language(EVAL CODE "${setup}")
